@@ -1,12 +1,16 @@
 // The whole public interface of Zorel.
 #pragma once
 
+#include <zorel/core/assertion.h>
 #include <zorel/core/code.h>
 #include <zorel/core/color.h>
+#include <zorel/core/directory.h>
 #include <zorel/core/global.h>
 #include <zorel/core/list.h>
+#include <zorel/core/module.h>
 #include <zorel/core/object.h>
 #include <zorel/core/pointer.h>
 #include <zorel/core/rectangle.h>
 #include <zorel/core/shared_tables.h>
+#include <zorel/core/string.h>
 #include <zorel/core/vector.h>
