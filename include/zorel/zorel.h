@@ -14,3 +14,6 @@
 #include <zorel/core/shared_tables.h>
 #include <zorel/core/string.h>
 #include <zorel/core/vector.h>
+#include <zorel/state/font.h>
+#include <zorel/state/light.h>
+#include <zorel/state/shape_engine.h>
