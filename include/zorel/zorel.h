@@ -14,6 +14,9 @@
 #include <zorel/core/shared_tables.h>
 #include <zorel/core/string.h>
 #include <zorel/core/vector.h>
+#include <zorel/geometry/contour_set.h>
+#include <zorel/geometry/face_triangulation.h>
+#include <zorel/geometry/polygon_rank.h>
 #include <zorel/state/font.h>
 #include <zorel/state/light.h>
 #include <zorel/state/shape_engine.h>

@@ -1,0 +1,267 @@
+#include <zorel/geometry/contour_set.h>
+
+#include "core/memory.h"
+#include "geometry/contours.h"
+
+#include <climits>
+#include <cstdint>
+
+using namespace zorel;
+
+namespace {
+
+// Ties drop z before y, and y before x.
+void drop_greatest_axis(ZO_Vector_D const& direction, ZO_Contour_Workspace& workspace)
+{
+    bool const drops_x = direction.x > direction.y && direction.x > direction.z;
+    bool const drops_y = direction.x <= direction.y && direction.y > direction.z;
+    workspace.first_axis = drops_x ? 1 : 0;
+    workspace.sweep_axis = drops_x || drops_y ? 2 : 1;
+}
+
+ZO_Vector_D magnitudes(ZO_Vector_D const& v)
+{
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
+
+double greatest_component(ZO_Vector_D const& v)
+{
+    return std::max({v.x, v.y, v.z});
+}
+
+// -1, 0 or 1: how the edge from b to c adds to the winding of the contour about p, counted on a ray toward smaller x.
+// A contour that passes through the ray's level along one or more vertices is counted where it arrives.
+template <class Real> int crossing(Contour<Real> contour, std::size_t index, ZO_Point_D const& p)
+{
+    ZO_Point_D const b(contour[(index ? index : contour.size()) - 1]);
+    ZO_Point_D const c(contour[index]);
+    int const direction = b.y < p.y ? 1 : -1;
+    auto const lies_beyond = [&](double y) { return direction > 0 ? y > p.y : y < p.y; };
+
+    if (b.y == p.y)
+        return 0;
+    if (lies_beyond(c.y))
+        return (c.x - b.x) * (p.y - b.y) / (c.y - b.y) + b.x < p.x ? direction : 0;
+    if (c.y != p.y || !(c.x < p.x))
+        return 0;
+    while (contour[index].y == p.y)
+        index = (index + 1) % contour.size();
+    return lies_beyond(contour[index].y) ? direction : 0;
+}
+
+template <class Real> bool contains(Contours<Real> const& contours, ZO_Contour_Fill_Rule rule, ZO_Point_D const& point)
+{
+    int winding = 0;
+    contours.for_each_closed([&](Contour<Real> contour) {
+        for (std::size_t i = 0; i < contour.size(); ++i)
+            winding += crossing(contour, i, point);
+    });
+    return rule == ZO_Contour_Fill_Rule::Parity ? winding % 2 != 0 : winding != 0;
+}
+
+// -1 when a count is negative or the sum is too large.
+int total_of(std::span<int const> counts)
+{
+    std::int64_t total = 0;
+    for (int const count : counts) {
+        total += count;
+        if (count < 0 || total > INT_MAX)
+            return -1;
+    }
+    return int(total);
+}
+
+} // namespace
+
+// The normal is that of all the points taken as one polygon. Loops that run opposite ways can cancel it, and then the
+// largest triangle of the fan that it was summed from shows the plane instead.
+template <class Real> void zorel::choose_axes(Contours<Real> const& contours, ZO_Contour_Workspace& workspace)
+{
+    constexpr double cancelled_share = 1e-3;
+
+    ZO_Point_Of<Real> const* origin = nullptr;
+    ZO_Vector_D normal{0, 0, 0}, largest{0, 0, 0}, previous{0, 0, 0};
+    contours.for_each_closed([&](Contour<Real> contour) {
+        origin = origin ? origin : contour.data();
+        for (auto const& point : contour) {
+            ZO_Vector_D const spoke = ZO_Point_D(point) - ZO_Point_D(*origin);
+            ZO_Vector_D const triangle = ZR_Cross_Product(previous, spoke);
+            normal = normal + triangle;
+            if (greatest_component(magnitudes(triangle)) > greatest_component(largest))
+                largest = magnitudes(triangle);
+            previous = spoke;
+        }
+    });
+    normal = magnitudes(normal);
+    bool const cancelled = greatest_component(normal) <= cancelled_share * greatest_component(largest);
+    drop_greatest_axis(cancelled ? largest : normal, workspace);
+}
+
+template void zorel::choose_axes(Contours<float> const&, ZO_Contour_Workspace&);
+template void zorel::choose_axes(Contours<double> const&, ZO_Contour_Workspace&);
+
+ZO_Contour_Set_Data::ZO_Contour_Set_Data(int contour_count, int const* point_counts, ZO_Point const* points, bool copy)
+    : points(points)
+{
+    borrow(contour_count, point_counts, copy);
+}
+
+ZO_Contour_Set_Data::ZO_Contour_Set_Data(int contour_count, int const* point_counts, ZO_Point_D const* points,
+                                         bool copy)
+    : points_d(points)
+{
+    borrow(contour_count, point_counts, copy);
+}
+
+ZO_Contour_Set_Data::ZO_Contour_Set_Data(int point_count, ZO_Point const* points, bool copy)
+    : single_count(point_count), points(points)
+{
+    borrow(1, &single_count, copy);
+}
+
+ZO_Contour_Set_Data::ZO_Contour_Set_Data(int point_count, ZO_Point_D const* points, bool copy)
+    : single_count(point_count), points_d(points)
+{
+    borrow(1, &single_count, copy);
+}
+
+ZO_Contour_Set_Data::~ZO_Contour_Set_Data()
+{
+    if (owns_arrays) {
+        deallocate(point_counts);
+        deallocate(points);
+        deallocate(points_d);
+    }
+}
+
+void ZO_Contour_Set_Data::borrow(int contours, int const* counts, bool copy)
+{
+    int const total = contours >= 0 && counts ? total_of({counts, std::size_t(contours)}) : -1;
+    if (total == 0 || (total > 0 && (points || points_d))) {
+        contour_count = contours;
+        point_counts = counts;
+        point_count = total;
+    }
+    if (copy)
+        force_allocation();
+}
+
+bool ZO_Contour_Set_Data::force_allocation()
+{
+    point_counts = duplicate_array(point_counts, contour_count);
+    if (points)
+        points = duplicate_array(points, point_count);
+    else
+        points_d = duplicate_array(points_d, point_count);
+
+    owns_arrays = point_counts && (points || points_d);
+    if (!owns_arrays) {
+        deallocate(std::exchange(point_counts, nullptr));
+        deallocate(std::exchange(points, nullptr));
+        deallocate(std::exchange(points_d, nullptr));
+        contour_count = point_count = 0;
+    }
+    return owns_arrays;
+}
+
+ZO_Counted* ZO_Contour_Set_Data::copy() const
+{
+    auto* const clone = points ? new ZO_Contour_Set_Data(contour_count, point_counts, points, owns_arrays)
+                               : new ZO_Contour_Set_Data(contour_count, point_counts, points_d, owns_arrays);
+    if (!clone || clone->owns_arrays != owns_arrays) {
+        delete clone;
+        return nullptr;
+    }
+    if (point_counts == &single_count) {
+        clone->single_count = single_count;
+        clone->point_counts = &clone->single_count;
+    }
+    clone->fill_rule = fill_rule;
+    return clone;
+}
+
+void ZO_Contour_Set_Data::force_projection(ZO_Vector const& direction)
+{
+    // What was learnt in other axes no longer holds.
+    drop_greatest_axis(ZO_Vector_D(direction), workspace);
+    workspace.self_crossings = -1;
+    normalized.release();
+}
+
+ZO_Contour_Workspace& ZO_Contour_Set_Data::projected_workspace() const
+{
+    std::span const counts(point_counts, contour_count);
+    if (workspace.first_axis < 0 && points)
+        choose_axes(Contours<float>{counts, points}, workspace);
+    else if (workspace.first_axis < 0)
+        choose_axes(Contours<double>{counts, points_d}, workspace);
+    return workspace;
+}
+
+bool ZO_Contour_Set_Data::point_inside(ZO_Point const& point) const
+{
+    return point_inside(ZO_Point_D(point));
+}
+
+bool ZO_Contour_Set_Data::point_inside(ZO_Point_D const& point) const
+{
+    std::span const counts(point_counts, contour_count);
+    return points ? contains(Contours<float>{counts, points}, fill_rule, ZO_Point_D(ZO_Point(point)))
+                  : contains(Contours<double>{counts, points_d}, fill_rule, point);
+}
+
+ZO_Contour_Set::ZO_Contour_Set(int contour_count, int const* point_counts, ZO_Point const* points, bool copy)
+    : ZO_Pointer(new ZO_Contour_Set_Data(contour_count, point_counts, points, copy))
+{
+    if (copy)
+        release_unless_owner();
+}
+
+ZO_Contour_Set::ZO_Contour_Set(int contour_count, int const* point_counts, ZO_Point_D const* points, bool copy)
+    : ZO_Pointer(new ZO_Contour_Set_Data(contour_count, point_counts, points, copy))
+{
+    if (copy)
+        release_unless_owner();
+}
+
+ZO_Contour_Set::ZO_Contour_Set(int point_count, ZO_Point const* points, bool copy)
+    : ZO_Pointer(new ZO_Contour_Set_Data(point_count, points, copy))
+{
+    if (copy)
+        release_unless_owner();
+}
+
+ZO_Contour_Set::ZO_Contour_Set(int point_count, ZO_Point_D const* points, bool copy)
+    : ZO_Pointer(new ZO_Contour_Set_Data(point_count, points, copy))
+{
+    if (copy)
+        release_unless_owner();
+}
+
+void ZO_Contour_Set::release_unless_owner()
+{
+    if (*this && !get()->owns_arrays)
+        release();
+}
+
+ZO_Precision ZO_Contour_Set::precision() const
+{
+    if (!*this)
+        return ZO_Precision::None;
+    return points() ? ZO_Precision::Single : ZO_Precision::Double;
+}
+
+void ZO_Contour_Set::set_fill_rule(ZO_Contour_Fill_Rule rule)
+{
+    if (!*this || rule == fill_rule())
+        return;
+    ZO_Contour_Set_Data* const data = modify();
+    data->fill_rule = rule;
+    data->normalized.release();
+}
+
+void ZO_Contour_Set::force_projection(ZO_Vector const& direction)
+{
+    if (*this)
+        modify()->force_projection(direction);
+}
