@@ -60,6 +60,14 @@ public:
     // The comparison with a literal 0: true for a null handle.
     bool operator==(int) const { return body_ == nullptr; }
 
+protected:
+    // For handles whose accessors, even the const ones, give a null handle a default body.
+    void fill_null(T* body) const noexcept
+    {
+        ZO_Pointer holder(body);
+        std::swap(body_, holder.body_);
+    }
+
 private:
-    T* body_ = nullptr;
+    mutable T* body_ = nullptr;
 };
