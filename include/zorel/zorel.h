@@ -24,4 +24,7 @@
 #include <zorel/state/cutting_plane.h>
 #include <zorel/state/font.h>
 #include <zorel/state/light.h>
+#include <zorel/state/option_value.h>
+#include <zorel/state/options.h>
 #include <zorel/state/shape_engine.h>
+#include <zorel/state/slots.h>
