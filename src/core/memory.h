@@ -41,6 +41,15 @@ template <class T> T* duplicate_array(T const* source, std::ptrdiff_t count) noe
     return array;
 }
 
+// Passes a new body on if its constructor got the array that it needs; otherwise deletes it and gives null.
+template <class Body, class T> Body* if_complete(Body* body, T* Body::*array)
+{
+    if (body && body->*array)
+        return body;
+    delete body;
+    return nullptr;
+}
+
 // An uninitialised array for the length of a call: on the stack up to N elements, on the heap beyond.
 // It is false when the heap has refused.
 template <class T, int N = 64> class Scratch {
