@@ -26,11 +26,14 @@
 #include <zorel/state/clip_codes.h>
 #include <zorel/state/cutting_plane.h>
 #include <zorel/state/font.h>
+#include <zorel/state/font_engine.h>
 #include <zorel/state/image.h>
 #include <zorel/state/light.h>
+#include <zorel/state/material.h>
 #include <zorel/state/option_value.h>
 #include <zorel/state/options.h>
 #include <zorel/state/palette.h>
 #include <zorel/state/pattern.h>
 #include <zorel/state/shape_engine.h>
 #include <zorel/state/slots.h>
+#include <zorel/state/texture.h>

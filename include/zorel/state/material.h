@@ -77,7 +77,7 @@ public:
 
     // The sum of each light's ambient, or diffuse and specular, terms, clamped to 0 to 1. The normal is first turned
     // towards the viewer or, given a face normal, to the side of the face that the viewer sees. Without a normal or a
-    // light set, the colour comes back unlit. A rendition without a camera is given the default one.
+    // light set, the colour comes back unlit.
     ZO_RGBA shade(ZO_Rendition const* rendition, ZO_Vector const* normal, ZO_Point const* position, ZO_RGB const* color,
                   ZO_Parameter const* parameter, ZO_Vector const* face_normal) const override;
 

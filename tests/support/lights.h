@@ -1,0 +1,30 @@
+#pragma once
+
+#include <zorel/state/light.h>
+
+// The same light at every point. It is ambient when it has no direction.
+struct Distant_Light : ZO_Light_Data {
+    explicit Distant_Light(ZO_RGB const& light_color, ZO_Vector const& direction = {0, 0, 0}) : direction(direction)
+    {
+        color = light_color;
+    }
+    ZO_Counted* copy() const override { return new Distant_Light(*this); }
+
+    ZO_Lighting_Info illuminate(ZO_Rendition const*, ZO_Vector const*, ZO_Point const*,
+                                ZO_Parameter const*) const override
+    {
+        return {color, direction};
+    }
+
+    ZO_Vector direction;
+};
+
+inline ZO_Light distant_light(ZO_RGB const& color, ZO_Vector const& towards_light)
+{
+    return ZO_Light(new Distant_Light(color, towards_light));
+}
+
+inline ZO_Light ambient_light(ZO_RGB const& color)
+{
+    return ZO_Light(new Distant_Light(color));
+}
