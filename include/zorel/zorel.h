@@ -6,7 +6,9 @@
 #include <zorel/core/code.h>
 #include <zorel/core/color.h>
 #include <zorel/core/directory.h>
+#include <zorel/core/file.h>
 #include <zorel/core/global.h>
+#include <zorel/core/heap.h>
 #include <zorel/core/list.h>
 #include <zorel/core/matrix.h>
 #include <zorel/core/matrix_data.h>

@@ -2,6 +2,8 @@
 
 #include <zorel/core/shared_tables.h>
 
+#include "core/module_list.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -57,7 +59,11 @@ Zorel_Global::Zorel_Global()
     install_fill_patterns();
 }
 
-Zorel_Global::~Zorel_Global() = default;
+Zorel_Global::~Zorel_Global()
+{
+    std::scoped_lock const lock(global_lock);
+    delete loaded_modules;
+}
 
 int Zorel_Global::next_id()
 {

@@ -3,4 +3,10 @@
 
 #include <zorel/core/global.h>
 
+#include "core/error_log.h"
+#include "core/heap/heap.h"
+
 Zorel_Global ZOREL;
+ZO_Error_Log zorel::error_log;
+std::mutex zorel::heap::region_lock;
+ZorelHeap zorel::heap::default_heap;

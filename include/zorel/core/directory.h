@@ -32,6 +32,8 @@ public:
     void end_file_search(void*& search);
 
 private:
+    char* fetch_name(void* search);
+
     char* find_buffer_ = nullptr;
     ZO_String pathname_;
 };

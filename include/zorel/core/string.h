@@ -2,6 +2,7 @@
 
 #include <zorel/core/export.h>
 
+#include <concepts>
 #include <cstddef>
 #include <string_view>
 
@@ -42,10 +43,10 @@ public:
     // Replaces the text as printf would write it; a null format gives the null string. Returns the number of
     // characters. The arguments may point into this string's own text.
     int Format(char const* format, ...) __attribute__((format(printf, 2, 3)));
-    template <class... Arguments> int Format(ZO_String const& format, Arguments... arguments)
+    int Format(std::derived_from<ZO_String> auto const& format, auto... arguments)
     {
         // The spare argument tells the compiler that a format which is not a literal is meant.
-        return Format(format.text_, arguments..., 0);
+        return Format(format.text(), arguments..., 0);
     }
 
     // Case counts, and the null string equals only itself.
