@@ -27,6 +27,7 @@
 #include <zorel/geometry/vertex_set.h>
 #include <zorel/state/clip_codes.h>
 #include <zorel/state/cutting_plane.h>
+#include <zorel/state/device.h>
 #include <zorel/state/font.h>
 #include <zorel/state/font_engine.h>
 #include <zorel/state/image.h>
@@ -36,6 +37,8 @@
 #include <zorel/state/options.h>
 #include <zorel/state/palette.h>
 #include <zorel/state/pattern.h>
+#include <zorel/state/renderer.h>
+#include <zorel/state/renderer_options.h>
 #include <zorel/state/shape_engine.h>
 #include <zorel/state/slots.h>
 #include <zorel/state/texture.h>

@@ -34,7 +34,7 @@ public:
     void set_color_resolution(int levels) { color_resolution_->set(levels); }
 
     // The byte order that the RGB32 sink wants; by default that of ZO_RGB32.
-    ZO_Packing packing_order() const { return ZO_Packing(packing_order_->value.first_or(default_packing_order)); }
+    ZO_Packing packing_order() const { return ZO_Packing(packing_order_->value.first_or<int>(ZO_Packing::Default)); }
     void set_packing_order(ZO_Packing packing) { packing_order_->set(int(packing)); }
 
     // The bit order and sense that the bitonal sink wants; by default neither reversed nor inverted.
@@ -111,7 +111,6 @@ public:
 
 private:
     static constexpr int default_color_resolution = 256;
-    static constexpr int default_packing_order = 0x02010003;
     static constexpr float default_line_thickness = 1;
     static constexpr float default_pattern_scale = 50;
     static constexpr float default_pixel_aspect = 1;

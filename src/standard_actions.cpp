@@ -1,0 +1,210 @@
+// The standard action table. This is the one file that knows every stage.
+#include <zorel/zorel.h>
+
+namespace {
+
+void set_3d_strips(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_3d_tristrip, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_3d_linestrip, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_3d_markerstrip, ZR_Empty_Action);
+}
+
+void set_3d_point_sets(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_3d_polytriangle, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_3d_polyline, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_3d_polymarker, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_3d_polygon, ZR_Empty_Action);
+}
+
+void set_2d_triangles(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_2d_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_colorized_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_colorized_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_gouraud_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_gouraud_polytriangle, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_2d_phong_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_phong_polytriangle, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_2d_textured_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_textured_polytriangle, ZR_Empty_Action);
+}
+
+void set_2d_lines(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_2d_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_colorized_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_colorized_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_gouraud_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_gouraud_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_phong_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_phong_polyline, ZR_Empty_Action);
+}
+
+void set_2d_markers(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_2d_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_colorized_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_colorized_polymarker, ZR_Empty_Action);
+}
+
+void set_2d_polygons(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_2d_polygon, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_polygon, ZR_Empty_Action);
+}
+
+void set_2d_curves(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_2d_ellipse, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_ellipse, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_elliptical_arc, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_elliptical_arc, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_2d_dot, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_dot, ZR_Empty_Action);
+}
+
+void set_2d_images(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_2d_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_image, ZR_Empty_Action);
+}
+
+void set_dc_triangles(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_dc_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_colorized_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_colorized_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_gouraud_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_gouraud_polytriangle, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_dc_phong_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_phong_polytriangle, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_dc_textured_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_textured_polytriangle, ZR_Empty_Action);
+}
+
+void set_dc_lines(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_dc_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_colorized_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_colorized_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_gouraud_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_gouraud_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_phong_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_phong_polyline, ZR_Empty_Action);
+}
+
+void set_dc_markers(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_dc_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_colorized_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_colorized_polymarker, ZR_Empty_Action);
+}
+
+void set_dc_polygons(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_dc_polygon, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_polygon, ZR_Empty_Action);
+}
+
+void set_dc_curves(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_dc_ellipse, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_ellipse, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_elliptical_arc, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_elliptical_arc, ZR_Empty_Action);
+
+    renderer.set_action(ZO_Slot::draw_dc_dot, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_dot, ZR_Empty_Action);
+}
+
+void set_dc_images(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_dc_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_rgb32_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_rgb32_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_cmyk32_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_cmyk32_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_index8_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_index8_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_gray8_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_gray8_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_bitonal_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_bitonal_image, ZR_Empty_Action);
+
+    // These four hand their work to the DCI slots of the same names, which are the driver's to fill.
+    renderer.set_action(ZO_Slot::draw_dc_depth16_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_depth32_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::read_dc_color_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::read_dc_depth_image, ZR_Empty_Action);
+}
+
+void set_clears(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::clear_drawing_buffer, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::clear_z_buffer, ZR_Empty_Action);
+}
+
+// Textured lines and markers appear only on a driver that draws them itself.
+void set_undrawn_primitives(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::draw_2d_textured_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_textured_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_textured_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_textured_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_textured_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_textured_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2di_textured_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dci_textured_polymarker, ZR_Empty_Action);
+}
+
+void set_frame_buffer(ZO_Renderer_Data& renderer)
+{
+    renderer.set_action(ZO_Slot::create_frame_buffer, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::display_frame_buffer, ZR_Empty_Action);
+}
+
+} // namespace
+
+void ZO_Renderer_Data::set_standard_actions(bool with_frame_buffer)
+{
+    set_3d_strips(*this);
+    set_3d_point_sets(*this);
+
+    set_2d_triangles(*this);
+    set_2d_lines(*this);
+    set_2d_markers(*this);
+    set_2d_polygons(*this);
+    set_2d_curves(*this);
+    set_2d_images(*this);
+
+    set_dc_triangles(*this);
+    set_dc_lines(*this);
+    set_dc_markers(*this);
+    set_dc_polygons(*this);
+    set_dc_curves(*this);
+    set_dc_images(*this);
+
+    set_clears(*this);
+    set_undrawn_primitives(*this);
+    if (with_frame_buffer)
+        set_frame_buffer(*this);
+}
