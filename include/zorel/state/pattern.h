@@ -26,7 +26,7 @@ public:
     ZO_Dash_Pattern(int count, short const* lengths, short period);
 
     // True for a null handle too.
-    bool empty() const { return !get() || !get()->dashes || get()->dashes[0] <= 0 || get()->dashes[1] == 0; }
+    bool empty() const { return !get() || !get()->dashes || get()->dashes[1] == 0; }
 };
 
 class ZOREL_API ZO_Fill_Pattern_Data : public ZO_Counted {
