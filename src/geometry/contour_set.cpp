@@ -184,7 +184,6 @@ void ZO_Contour_Set_Data::force_projection(ZO_Vector const& direction)
 {
     // What was learnt in other axes no longer holds.
     drop_greatest_axis(ZO_Vector_D(direction), workspace);
-    workspace.self_crossings = -1;
     normalized.release();
 }
 

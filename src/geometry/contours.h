@@ -26,15 +26,23 @@ template <class Real> struct Contours {
     std::span<int const> counts;
     ZO_Point_Of<Real> const* points;
 
-    // Calls visit(Contour<Real>) for the contours that can enclose an area.
-    template <class Visit> void for_each_closed(Visit visit) const
+    // Calls visit(Contour<Real>) for each contour.
+    template <class Visit> void for_each(Visit visit) const
     {
         ZO_Point_Of<Real> const* first = points;
         for (int const count : counts) {
-            if (Contour<Real> const contour(first, count); encloses_area(contour))
-                visit(contour);
+            visit(Contour<Real>(first, count));
             first += count;
         }
+    }
+
+    // Likewise, for those that can enclose an area.
+    template <class Visit> void for_each_closed(Visit visit) const
+    {
+        for_each([&](Contour<Real> contour) {
+            if (encloses_area(contour))
+                visit(contour);
+        });
     }
 };
 

@@ -46,8 +46,6 @@ struct ZO_Contour_Workspace {
     // The two coordinates (0 for x, 1 for y, 2 for z) that the algorithms work in; -1 until they are fixed.
     int first_axis = -1;
     int sweep_axis = -1;
-    // Whether the set's own edges cross or overlap: 0, 1, or -1 until a boolean operation has found out.
-    int self_crossings = -1;
 };
 
 // The body of a ZO_Contour_Set, whose members of the same names say what the operations do.
@@ -101,6 +99,8 @@ protected:
     mutable ZO_Pointer<ZO_Contour_Set_Data const> normalized; // for the Winding rule; null until it is needed
 
 private:
+    struct Booleans;
+
     void borrow(int contours, int const* counts, bool copy);
     template <class Real> ZO_Point_Of<Real> const* points_of() const;
     template <class Real, class Output> void decompose(Output output) const;
