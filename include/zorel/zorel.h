@@ -25,6 +25,8 @@
 #include <zorel/geometry/polygon_rank.h>
 #include <zorel/geometry/segment_set.h>
 #include <zorel/geometry/vertex_set.h>
+#include <zorel/state/attribute_blocks.h>
+#include <zorel/state/attribute_codes.h>
 #include <zorel/state/clip_codes.h>
 #include <zorel/state/cutting_plane.h>
 #include <zorel/state/device.h>
@@ -39,6 +41,8 @@
 #include <zorel/state/pattern.h>
 #include <zorel/state/renderer.h>
 #include <zorel/state/renderer_options.h>
+#include <zorel/state/rendition.h>
 #include <zorel/state/shape_engine.h>
 #include <zorel/state/slots.h>
 #include <zorel/state/texture.h>
+#include <zorel/state/transform_block.h>

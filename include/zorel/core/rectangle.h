@@ -11,6 +11,9 @@ struct ZO_Int_XY {
 
 // The pixels from left to right and from bottom to top, all four edges included. Device y grows upward.
 struct ZO_Int_Rectangle {
+    // Bounds that cross hold no pixel.
+    constexpr bool empty() const { return x0 > x1 || y0 > y1; }
+
     // Moves each edge that lies outside `bounds` onto its nearer edge.
     constexpr void clamp_into(ZO_Int_Rectangle const& bounds)
     {
