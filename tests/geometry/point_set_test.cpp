@@ -54,7 +54,8 @@ TEST(Point_Set, ACloneIsOfTheSameKindAndOwnsItsPoints)
     ZO_Polygon const polygon(2, points_d, false);
     ZO_Polygon clone = polygon;
     EXPECT_TRUE(is_copy_of(clone.modify()->points_d, points_d));
-    EXPECT_EQ(typeid(*clone.get()), typeid(ZO_Polygon_Data));
+    ZO_Counted const& body = *clone;
+    EXPECT_EQ(typeid(body), typeid(ZO_Polygon_Data));
 
     ZO_Ellipse const ellipse(points[0], points[1], 1, 2);
     ZO_Ellipse ellipse_clone = ellipse;

@@ -52,7 +52,7 @@ TEST(Color_Cube, DitheringStepsUpOneChannelAtATimeLargestShareFirst)
         ZO_Face_Pattern levels[3];
         int const count = cube.dithered_match(c.color, indices, levels);
         EXPECT_EQ(std::vector(indices, indices + count), c.indices);
-        EXPECT_EQ(std::vector<int>(levels, levels + count - 1), c.levels);
+        EXPECT_EQ(std::vector<int>(levels, levels + (count - 1)), c.levels);
     }
 
     int indices[4];
