@@ -1,5 +1,10 @@
 // The standard action table. This is the one file that knows every stage.
+
+// An instance of ZR_Empty_Action is no more visible than its argument types. Those made here, and nowhere else in the
+// library, are exported, so that a client can tell an empty slot by its routine's address.
+#pragma GCC visibility push(default)
 #include <zorel/zorel.h>
+#pragma GCC visibility pop
 
 namespace {
 
@@ -183,6 +188,12 @@ void set_frame_buffer(ZO_Renderer_Data& renderer)
 }
 
 } // namespace
+
+ZO_Renderer_Data::ZO_Renderer_Data()
+{
+    ZO_Slot::for_each([this](auto slot) { set_action(slot, ZR_Empty_Action); });
+    set_standard_actions(true);
+}
 
 void ZO_Renderer_Data::set_standard_actions(bool with_frame_buffer)
 {

@@ -37,12 +37,6 @@ void ZO_Action::inherit(ZO_Action const& below)
         *this = {below.owner, below.routine, ZO_Action_State::Inherited};
 }
 
-ZO_Renderer_Data::ZO_Renderer_Data()
-{
-    ZO_Slot::for_each([this](auto slot) { set_action(slot, ZR_Empty_Action); });
-    set_standard_actions(true);
-}
-
 // The renderer below is const to callers so that an action, which is handed a const one, can layer on it.
 ZO_Renderer_Data::ZO_Renderer_Data(ZO_Renderer_Data const* below)
     : underlying_renderer(const_cast<ZO_Renderer_Data*>(below)), root_renderer(below->root_renderer),
