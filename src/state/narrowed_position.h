@@ -1,8 +1,7 @@
 #pragma once
 
-#include <zorel/core/vector.h>
-
-#include <cmath>
+#include "core/points.h"
+#include "core/precision.h"
 
 namespace zorel {
 
@@ -10,7 +9,7 @@ namespace zorel {
 class Narrowed_Position {
 public:
     explicit Narrowed_Position(ZO_Point_D const* position)
-        : fits_(position && fits(position->x) && fits(position->y) && fits(position->z))
+        : fits_(position && is_finite(*position) && fit_single(position->x, position->y, position->z))
     {
         if (fits_)
             point_ = ZO_Point(*position);
@@ -19,8 +18,6 @@ public:
     ZO_Point const* get() const { return fits_ ? &point_ : nullptr; }
 
 private:
-    static bool fits(double value) { return std::abs(value) <= 1e30; }
-
     bool fits_;
     ZO_Point point_;
 };
