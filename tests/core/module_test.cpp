@@ -28,7 +28,7 @@ struct Loader : testing::Test {
         ZO_Dynamic_Routine const routine = ZR_Load_Dynamic_Routine(name, routine_name, path, &status);
         EXPECT_EQ(routine != nullptr, status == Status::Ok);
         if (routine) {
-            EXPECT_EQ(reinterpret_cast<int (*)()>(routine)(), 42);
+            EXPECT_EQ(reinterpret_cast<int (*)()>(reinterpret_cast<void*>(routine))(), 42);
         }
         return status;
     }

@@ -21,7 +21,7 @@ struct ZO_Dynamic_Load_Status : ZO_Code {
     constexpr ZO_Dynamic_Load_Status(Value value) : ZO_Code(value) {}
 };
 
-// Cast it to the routine's real type before calling it.
+// Cast it to the routine's real type before calling it; by way of void*, compilers do not warn.
 using ZO_Dynamic_Routine = void (*)(...);
 
 // Finds the module `file_name` (of at most 255 characters) on `search_path`, loads it unless it is loaded already,

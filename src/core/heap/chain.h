@@ -22,7 +22,7 @@ private:
 
 template <class Node> struct Links {
     Near<Node> next;
-    Near<Node> previous;
+    Near<Node> previous; // not kept up in the first node, so that taking that one off touches no other
 };
 
 // A doubly linked list that runs through the member `links` of its nodes.
@@ -33,22 +33,23 @@ public:
 
     void push_front(Node* node)
     {
-        node->*links = {head_, nullptr};
+        (node->*links).next = head_;
         if (head_)
             (head_->*links).previous = node;
         head_ = node;
     }
 
+    void pop_front() { head_ = (head_->*links).next; }
+
     void remove(Node* node)
     {
+        if (node == head_)
+            return pop_front();
         Node* const next = (node->*links).next;
         Node* const previous = (node->*links).previous;
+        (previous->*links).next = next;
         if (next)
             (next->*links).previous = previous;
-        if (previous)
-            (previous->*links).next = next;
-        else
-            head_ = next;
     }
 
 private:

@@ -24,7 +24,7 @@ inline void* ZorelHeap::Size_Class::take_unit()
     Page* const page = open_pages.front();
     void* const unit = page->take_unit();
     if (page->free_count == 0)
-        open_pages.remove(page);
+        open_pages.pop_front();
     return unit;
 }
 
