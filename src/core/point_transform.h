@@ -5,6 +5,7 @@
 #include "core/points.h"
 
 #include <algorithm>
+#include <cstring>
 
 // The inner loops that take arrays of points through a matrix.
 namespace zorel {
@@ -21,40 +22,38 @@ public:
 
     template <class In, class Out> void apply(int count, In const* in, Out* out, float* w, float epsilon) const
     {
-        if (!(kind_ & Matrix_Kind_Perspective)) {
-            apply_affine(count, in, out);
-            if (w)
-                std::fill_n(w, count, 1.0f);
-        } else if (w) {
-            map(count, in, out, [=, this](Point const& p, int i) { return project(p, w[i], epsilon); });
-        } else {
-            map(count, in, out, [=, this](Point const& p, int) {
-                float unused;
-                return project(p, unused, epsilon);
-            });
+        if (kind_ & Matrix_Kind_Perspective) {
+            apply_perspective(count, in, out, w, epsilon);
+            return;
         }
+        apply_affine(count, in, out);
+        if (w)
+            std::fill_n(w, count, 1.0f);
     }
 
 private:
     using Point = ZO_Point_Of<Real>;
 
+    // One coordinate of four points. Compilers do not find this form in a loop over triples by themselves.
+    using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
     template <class In, class Out, class Formula> static void map(int count, In const* in, Out* out, Formula formula)
     {
         for (int i = 0; i < count; ++i)
-            out[i] = Out(formula(point_as<Real>(in[i]), i));
+            out[i] = Out(formula(point_as<Real>(in[i])));
     }
 
     template <class In, class Out> void apply_affine(int count, In const* in, Out* out) const
     {
         bool const mixes_axes = kind_ & Matrix_Kind_Rotate_XY;
         if ((kind_ & ~Matrix_Kind_Z) == 0)
-            map(count, in, out, [](Point const& p, int) { return p; });
+            map(count, in, out, [](Point const& p) { return p; });
         else if (!mixes_axes)
-            map(count, in, out, [this](Point const& p, int) { return along_axes(p); });
+            map(count, in, out, [this](Point const& p) { return along_axes(p); });
         else if (!(kind_ & Matrix_Kind_Z))
-            map(count, in, out, [this](Point const& p, int) { return in_xy_plane(p); });
+            map(count, in, out, [this](Point const& p) { return in_xy_plane(p); });
         else
-            map(count, in, out, [this](Point const& p, int) { return in_space(p); });
+            map(count, in, out, [this](Point const& p) { return in_space(p); });
     }
 
     Point along_axes(Point const& p) const
@@ -65,20 +64,51 @@ private:
     {
         return {p.x * m_[0][0] + p.y * m_[1][0] + m_[3][0], p.x * m_[0][1] + p.y * m_[1][1] + m_[3][1], p.z};
     }
-    Real coordinate(Point const& p, int column) const
+    template <class Number> Number coordinate(ZO_Point_Of<Number> const& p, int column) const
     {
         return p.x * m_[0][column] + p.y * m_[1][column] + p.z * m_[2][column] + m_[3][column];
     }
-    Point in_space(Point const& p) const { return {coordinate(p, 0), coordinate(p, 1), coordinate(p, 2)}; }
-
-    // The test is made on w as the caller gets it, so that the caller can tell which points were divided.
-    Point project(Point const& p, float& reported_w, float epsilon) const
+    template <class Number> ZO_Point_Of<Number> in_space(ZO_Point_Of<Number> const& p) const
     {
-        Real const w = coordinate(p, 3);
-        Point const homogeneous = in_space(p);
-        reported_w = float(w);
-        Real const scale = 1 / (float(w) > epsilon ? w : 1);
-        return {homogeneous.x * scale, homogeneous.y * scale, homogeneous.z * scale};
+        return {coordinate(p, 0), coordinate(p, 1), coordinate(p, 2)};
+    }
+    template <class Number> ZO_Point_Of<Number> divided(ZO_Point_Of<Number> const& p, Number divisor) const
+    {
+        Number const scale = 1 / divisor;
+        auto const [x, y, z] = in_space(p);
+        return {x * scale, y * scale, z * scale};
+    }
+
+    template <class In, class Out>
+    void apply_perspective(int count, In const* in, Out* out, float* w, float epsilon) const
+    {
+        int i = 0;
+        if constexpr (std::is_same_v<Real, float>) {
+            for (; count - i >= 4; i += 4)
+                project_four(in + i, out + i, w ? w + i : nullptr, epsilon);
+        }
+        for (; i < count; ++i) {
+            Point const p = point_as<Real>(in[i]);
+            Real const exact_w = coordinate(p, 3);
+            // The test is made on w as the caller gets it, so that the caller can tell which points were divided.
+            out[i] = Out(divided(p, float(exact_w) > epsilon ? exact_w : 1));
+            if (w)
+                w[i] = float(exact_w);
+        }
+    }
+
+    void project_four(ZO_Point const* in, ZO_Point* out, float* w, float epsilon) const
+    {
+        auto const gather = [in](float ZO_Point::*axis) {
+            return Lanes{in[0].*axis, in[1].*axis, in[2].*axis, in[3].*axis};
+        };
+        ZO_Point_Of<Lanes> const p(gather(&ZO_Point::x), gather(&ZO_Point::y), gather(&ZO_Point::z));
+        Lanes const ws = coordinate(p, 3);
+        auto const [x, y, z] = divided(p, ws > epsilon ? ws : Lanes{1, 1, 1, 1});
+        for (int lane = 0; lane < 4; ++lane)
+            out[lane] = {x[lane], y[lane], z[lane]};
+        if (w)
+            std::memcpy(w, &ws, sizeof ws);
     }
 
     int kind_;

@@ -8,6 +8,14 @@ namespace {
 // Points are transformed and coded in batches, so that the second pass finds them in the nearest cache.
 constexpr int batch_size = 512;
 
+// `condition ? a : b` by masks. A compiler may turn the operator into a branch around a floating-point comparison, and
+// will then not vectorise the loop.
+constexpr int choose(bool condition, int a, int b)
+{
+    int const mask = -int{condition};
+    return (a & mask) | (b & ~mask);
+}
+
 // Codes points of one type against one rectangle, and keeps the tally that tells what may be seen of them.
 // Nothing here branches on a point, so that the loops vectorise.
 template <class Point> class Coder {
@@ -21,8 +29,7 @@ public:
     {
         int inside = 0, shared = shared_bits_;
         for (int i = 0; i < count; ++i) {
-            int const edges = edge_bits(points[i]);
-            int const code = is_behind(i) ? int{Clip_Behind} : edges;
+            int const code = choose(is_behind(i), Clip_Behind, edge_bits(points[i]));
             codes[i] = short(code);
             inside += code == 0;
             shared &= code;
@@ -39,8 +46,7 @@ private:
     // A NaN counts as low.
     static int side(Number value, Number low, Number high, int low_bit, int high_bit)
     {
-        int const beyond_high = value > high ? high_bit : 0;
-        return value >= low ? beyond_high : low_bit;
+        return choose(value >= low, choose(value > high, high_bit, 0), low_bit);
     }
 
     int edge_bits(Point const& point) const
