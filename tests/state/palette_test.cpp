@@ -1,3 +1,5 @@
+#include "support/idle_device.h"
+
 #include <zorel/state/device.h>
 #include <zorel/state/palette.h>
 
@@ -152,18 +154,10 @@ TEST(Palette, FindsTheLowestRunOfUnusedEntries)
         EXPECT_EQ(palette.first_available_block(count), first) << count;
 }
 
-struct Mapped_Device : ZO_Device_Data {
-    int establish_configuration() override { return 0; }
-    void begin_picture(ZO_Document_Info*) override {}
-    void end_picture() override {}
-    void update(ZO_Int_Rectangle const&) override {}
-    void update_palette() override {}
-};
-
 TEST(Driver_Color, IsResolvedThroughTheRenderersPalette)
 {
     constexpr ZO_RGB32 pink(250, 40, 40);
-    Mapped_Device device;
+    Idle_Device device;
     ZO_Driver_Color color;
     color.set_rgb(pink, &device);
     EXPECT_EQ(color, (ZO_Driver_Color{pink, -1, pink}));
