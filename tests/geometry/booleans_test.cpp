@@ -292,6 +292,7 @@ TYPED_TEST(Booleans, WhatIsNotFiniteOrEnclosesNothingIsLeftOut)
          "4 0, 4 4, 0 4, 0 0"},
         {"0 0, 1 nan, 2 2 | 1 1, 2 1, 2 2", Operation::Intersect, square, "2 1, 2 2, 1 1"},
         {square, Operation::Keep_Inside, "1 1, 2 1, nan 1, 2 2, 3 3, 1 inf, 1 2 | nan 0", "1 1, 2 1 | 2 2, 3 3"},
+        {"0 0, 1 0, 2 0", Operation::Unite, "5 0 1, 6 0 1, 6 0 2", "6 0 1, 6 0 2, 5 0 1"},
         {square, Operation(6), square, "null"},
         {square, Operation(-1), square, "null"},
     });

@@ -19,6 +19,19 @@ bool keeps_a_without_b(Operation operation)
     return operation == Operation::Unite || operation == Operation::A_Minus_B;
 }
 
+// False when every contour lies on a line.
+template <class Real> bool shows_a_plane(Contours<Real> const& contours)
+{
+    bool bends = false;
+    contours.for_each_closed([&](Contour<Real> contour) {
+        ZO_Point_D const origin(contour.front());
+        for (std::size_t i = 2; i < contour.size() && !bends; ++i)
+            bends = ZR_Cross_Product(ZO_Point_D(contour[i - 1]) - origin, ZO_Point_D(contour[i]) - origin) !=
+                    ZO_Vector_D(0, 0, 0);
+    });
+    return bends;
+}
+
 } // namespace
 
 // The steps of `process` that need the inside of a set. Each gives a new set that nobody holds, or null.
@@ -63,8 +76,10 @@ struct ZO_Contour_Set_Data::Booleans {
 
     template <class Real> static Set* combine(Operation operation, Set const& a, Set const* b)
     {
-        Projection const projection(a.projected_workspace());
         Selection const selection(operation, a.fill_rule, b ? b->fill_rule : a.fill_rule);
+        // The axes of an A without area are arbitrary, and might see B edge on.
+        bool const follows_b = b && !selection.is_open() && !shows_a_plane(contours_of<Real>(&a));
+        Projection const projection((follows_b ? *b : a).projected_workspace());
         Outline const outline = read_outline(contours_of<Real>(&a), contours_of<Real>(b), projection, selection);
         Edge_Graph const graph = select_edges(outline, selection);
         if (!b && graph.is_whole_outline)
