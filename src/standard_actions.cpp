@@ -30,18 +30,18 @@ void set_3d_point_sets(ZO_Renderer_Data& renderer)
 
 void set_2d_triangles(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_2d_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2d_colorized_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_colorized_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2d_gouraud_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_gouraud_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_polytriangle, ZR_Standard_Draw_2D_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_2di_polytriangle, ZR_Standard_Draw_2DI_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_2d_colorized_polytriangle, ZR_Standard_Draw_2D_Colorized_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_2di_colorized_polytriangle, ZR_Standard_Draw_2DI_Colorized_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_2d_gouraud_polytriangle, ZR_Standard_Draw_2D_Gouraud_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_2di_gouraud_polytriangle, ZR_Standard_Draw_2DI_Gouraud_Polytriangle);
 
-    renderer.set_action(ZO_Slot::draw_2d_phong_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_phong_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_phong_polytriangle, ZR_Standard_Draw_2D_Phong_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_2di_phong_polytriangle, ZR_Standard_Draw_2DI_Phong_Polytriangle);
 
-    renderer.set_action(ZO_Slot::draw_2d_textured_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_textured_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_textured_polytriangle, ZR_Standard_Draw_2D_Textured_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_2di_textured_polytriangle, ZR_Standard_Draw_2DI_Textured_Polytriangle);
 }
 
 void set_2d_lines(ZO_Renderer_Data& renderer)
@@ -77,8 +77,8 @@ void set_2d_curves(ZO_Renderer_Data& renderer)
     renderer.set_action(ZO_Slot::draw_2d_elliptical_arc, ZR_Empty_Action);
     renderer.set_action(ZO_Slot::draw_2di_elliptical_arc, ZR_Empty_Action);
 
-    renderer.set_action(ZO_Slot::draw_2d_dot, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_dot, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_dot, ZR_Standard_Draw_2D_Dot);
+    renderer.set_action(ZO_Slot::draw_2di_dot, ZR_Standard_Draw_2DI_Dot);
 }
 
 void set_2d_images(ZO_Renderer_Data& renderer)
@@ -89,12 +89,12 @@ void set_2d_images(ZO_Renderer_Data& renderer)
 
 void set_dc_triangles(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_dc_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_colorized_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_colorized_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_gouraud_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_gouraud_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_polytriangle, ZR_Standard_Draw_DC_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_dci_polytriangle, ZR_Standard_Draw_DCI_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_dc_colorized_polytriangle, ZR_Standard_Draw_DC_Colorized_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_dci_colorized_polytriangle, ZR_Standard_Draw_DCI_Colorized_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_dc_gouraud_polytriangle, ZR_Standard_Draw_DC_Gouraud_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_dci_gouraud_polytriangle, ZR_Standard_Draw_DCI_Gouraud_Polytriangle);
 
     renderer.set_action(ZO_Slot::draw_dc_phong_polytriangle, ZR_Empty_Action);
     renderer.set_action(ZO_Slot::draw_dci_phong_polytriangle, ZR_Empty_Action);
@@ -136,8 +136,8 @@ void set_dc_curves(ZO_Renderer_Data& renderer)
     renderer.set_action(ZO_Slot::draw_dc_elliptical_arc, ZR_Empty_Action);
     renderer.set_action(ZO_Slot::draw_dci_elliptical_arc, ZR_Empty_Action);
 
-    renderer.set_action(ZO_Slot::draw_dc_dot, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_dot, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_dot, ZR_Standard_Draw_DC_Dot);
+    renderer.set_action(ZO_Slot::draw_dci_dot, ZR_Standard_Draw_DCI_Dot);
 }
 
 void set_dc_images(ZO_Renderer_Data& renderer)

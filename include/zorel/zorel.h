@@ -25,6 +25,11 @@
 #include <zorel/geometry/polygon_rank.h>
 #include <zorel/geometry/segment_set.h>
 #include <zorel/geometry/vertex_set.h>
+#include <zorel/raster/dots.h>
+#include <zorel/raster/span.h>
+#include <zorel/raster/triangles.h>
+#include <zorel/stage2d/dots.h>
+#include <zorel/stage2d/triangles.h>
 #include <zorel/state/attribute_blocks.h>
 #include <zorel/state/attribute_codes.h>
 #include <zorel/state/clip_codes.h>

@@ -2,6 +2,7 @@
 
 #include <zorel/core/vector.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -39,6 +40,25 @@ template <class Integer = int> Integer round_half_up(double value)
 template <class Real> ZO_DCI_Point rounded(ZO_Point_Of<Real> const& point)
 {
     return {round_half_up(point.x), round_half_up(point.y), round_half_up(point.z)};
+}
+
+// Coordinates up to this size can be rounded, and then added to and subtracted from each other, in an int.
+inline constexpr int safe_range = 1 << 30;
+
+// Rounds the points as rounded() does, without a branch, and says whether every coordinate was within the safe range.
+// If one was not, the results are of no use.
+template <class Real> bool round_within_safe_range(int count, ZO_Point_Of<Real> const* points, ZO_DCI_Point* results)
+{
+    bool safe = true;
+    // Adding 1.5 * 2^52 leaves the nearest integer in the low bits, ties going to the even one. Doing that to twice
+    // the value plus a half, and dropping the last bit, sends all ties upward.
+    auto const round = [&](Real value) {
+        safe &= std::abs(value) <= Real(safe_range);
+        return int(std::bit_cast<std::int64_t>(2.0 * value + 0.5 + 0x1.8p52) >> 1);
+    };
+    for (int i = 0; i < count; ++i)
+        results[i] = {round(points[i].x), round(points[i].y), round(points[i].z)};
+    return safe;
 }
 
 // Brings the result of 64-bit arithmetic back to an int.

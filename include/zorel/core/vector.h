@@ -80,6 +80,8 @@ struct ZO_Parameter {
     ZO_Parameter() = default;
     constexpr ZO_Parameter(float u, float v, float w) : u(u), v(v), w(w) {}
 
+    constexpr ZO_Parameter operator+(ZO_Parameter const& p) const { return {u + p.u, v + p.v, w + p.w}; }
+    constexpr ZO_Parameter operator*(float s) const { return {u * s, v * s, w * s}; }
     constexpr bool operator==(ZO_Parameter const&) const = default;
 
     float u, v, w;

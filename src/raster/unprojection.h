@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/points.h"
+
+#include <zorel/state/rendition.h>
+
+namespace zorel {
+
+// Takes device points back to the world, for primitives that come without their positions or their w.
+class Unprojection {
+public:
+    explicit Unprojection(ZO_Rendition const& rendition)
+        : to_device_(rendition.world_to_device_matrix()), to_world_(to_device_.adjoint())
+    {}
+
+    template <class Real> ZO_Point_Of<Real> position_of(ZO_Point_Of<Real> const& device_point) const
+    {
+        ZO_Point_Of<Real> position;
+        to_world_.transform(device_point, position);
+        return position;
+    }
+    ZO_Point position_of(ZO_DCI_Point const& device_point) const { return position_of(point_as<float>(device_point)); }
+
+    template <class Real> float w_at(ZO_Point_Of<Real> const& position) const
+    {
+        ZO_Point_Of<Real> device_point;
+        float w = 1;
+        to_device_.transform(position, device_point, &w);
+        return w;
+    }
+
+private:
+    ZO_Matrix to_device_;
+    ZO_Matrix to_world_;
+};
+
+} // namespace zorel

@@ -1,0 +1,247 @@
+#include "raster/converted_points.h"
+#include "raster/shapes.h"
+#include "raster/unprojection.h"
+#include "stage2d/containment.h"
+#include "stage2d/triangles/rectangle_clip.h"
+
+#include <zorel/stage2d/triangles.h>
+#include <zorel/state/clip_codes.h>
+
+using namespace zorel;
+
+namespace {
+
+void draw_clipped_triangle(Target target, Triangle<float> const& triangle)
+{
+    // A pixel's square reaches one beyond its coordinates.
+    ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
+    Bounds const area{double(clip.x0), clip.x1 + 1.0, double(clip.y0), clip.y1 + 1.0};
+    ZO_Triangle_Clip_Workspace const workspace(triangle, area, has_perspective_parameters(*target.rendition));
+    if (workspace.piece().empty())
+        return;
+
+    Convex_Strip<ZO_Point> const strip(workspace.piece(), triangle.carried);
+    strip.attributes(true).as_family(
+        [&](auto const& family) { target.draw_clipped(family.polytriangle, strip.count(), strip.points(), family); });
+}
+
+// The part of a triangle that lies in the integer-safe rectangle, rounded. It has no points if nothing is left.
+template <class Real>
+Convex_Strip<ZO_DCI_Point> ZR_Clip_Triangle_To_Int_Range(Triangle<Real> const& triangle, bool perspective)
+{
+    constexpr Bounds area{-safe_range, safe_range, -safe_range, safe_range};
+    return {ZO_Triangle_Clip_Workspace(triangle, area, perspective).piece(), triangle.carried};
+}
+
+// How a strip that crosses a border goes on from each stage: as runs inside the border, and as single triangles.
+template <class Point> struct Onward {
+    static ZO_Int_Rectangle border(Target) { return integer_safe_rectangle; }
+
+    static void run(Target target, int count, Point const* points, Attributes const& attributes)
+    {
+        if (Rounded_Points const whole(count, points); whole)
+            to_2di(target, count, whole.data(), attributes);
+    }
+
+    static void crossing(Target target, Point const* points, Attributes const& attributes)
+    {
+        auto const strip = ZR_Clip_Triangle_To_Int_Range(Triangle<decltype(Point::x)>::first_of(points, attributes),
+                                                         has_perspective_parameters(*target.rendition));
+        if (strip.count() > 0)
+            to_2di(target, strip.count(), strip.points(), strip.attributes(attributes.w != nullptr));
+    }
+
+private:
+    static void to_2di(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
+    {
+        attributes.as_family(
+            [&](auto const& family) { target.draw_unclipped(family.polytriangle, count, points, family); });
+    }
+};
+
+template <> struct Onward<ZO_DCI_Point> {
+    static ZO_Int_Rectangle border(Target target) { return target.rendition->hard_clip(); }
+
+    static void run(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
+    {
+        attributes.as_family(
+            [&](auto const& family) { target.draw_clipped(family.polytriangle, count, points, family); });
+    }
+
+    static void crossing(Target target, ZO_DCI_Point const* points, Attributes const& attributes)
+    {
+        draw_clipped_triangle(target, Triangle<float>::first_of(points, attributes));
+    }
+};
+
+template <class Point> void split_strip(Target target, int count, Point const* points, Attributes attributes)
+{
+    Scratch<short> codes(count);
+    if (!codes || ZR_Clip(Onward<Point>::border(target), count, points, codes.data()) == 0)
+        return;
+
+    // Texture parameters cannot be cut in perspective without their w.
+    bool const lacks_w = attributes.parameters && !attributes.w && target.rendition->interpolation_flags() != 0;
+    Scratch<float> w(lacks_w ? count : 0);
+    if (!w)
+        return;
+    if (lacks_w) {
+        Unprojection const back(*target.rendition);
+        std::transform(points, points + count, w.data(),
+                       [&](Point const& point) { return back.w_at(back.position_of(point)); });
+        attributes.w = w.data();
+    }
+
+    for (int first = 0; first + 2 < count;) {
+        int end = first;
+        while (end < count && codes[end] == 0)
+            ++end;
+        if (end - first >= 3) {
+            Onward<Point>::run(target, end - first, points + first, attributes.from(first));
+            first = end - 2;
+        } else {
+            if (!(codes[first] & codes[first + 1] & codes[first + 2]))
+                Onward<Point>::crossing(target, points + first, attributes.from(first));
+            ++first;
+        }
+    }
+}
+
+template <class Point, class Family>
+void round_strip(Target target, int count, Point const* points, Family const& family)
+{
+    Scratch<ZO_DCI_Point> whole(count);
+    if (count < 0 || !whole)
+        return;
+    if (round_within_safe_range(count, points, whole.data())) [[likely]]
+        target.draw_unclipped(Family::polytriangle, count, whole.data(), family);
+    else
+        split_strip(target, count, points, family.attributes());
+}
+
+template <class Family> void draw_2d_strip(Target target, int count, ZO_Point const* points, Family const& family)
+{
+    if (!drawn_as_shaped_strip(target, count, points, family))
+        round_strip(target, count, points, family);
+}
+
+template <class Family> void draw_2di_strip(Target target, int count, ZO_DCI_Point const* points, Family const& family)
+{
+    if (drawn_as_shaped_strip(target, count, points, family) || count < 2)
+        return;
+    if (all_inside(target.rendition->hard_clip(), count, points)) [[likely]]
+        target.draw_clipped(Family::polytriangle, count, points, family);
+    else
+        split_strip(target, count, points, family.attributes());
+}
+
+} // namespace
+
+void ZR_Draw_Clipped_2D_Triangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, ZO_Point const* p1,
+                                 ZO_Point const* p2, ZO_Point const* p3, ZO_RGB32 const* c1, ZO_RGB32 const* c2,
+                                 ZO_RGB32 const* c3, ZO_Parameter const* t1, ZO_Parameter const* t2,
+                                 ZO_Parameter const* t3, float w1, float w2, float w3, ZO_Vector const* n1,
+                                 ZO_Vector const* n2, ZO_Vector const* n3)
+{
+    draw_clipped_triangle({renderer, rendition}, {{*p1, c1, t1, w1, n1}, {*p2, c2, t2, w2, n2}, {*p3, c3, t3, w3, n3}});
+}
+
+void ZR_Standard_Draw_2D_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                      ZO_Point const* points)
+{
+    draw_2d_strip({renderer, rendition}, count, points, Plain{});
+}
+
+void ZR_Standard_Draw_2D_Colorized_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                                int count, ZO_Point const* points, ZO_RGB32 const* colors, bool single)
+{
+    draw_2d_strip({renderer, rendition}, count, points, Colorized{colors, single});
+}
+
+void ZR_Standard_Draw_2D_Gouraud_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                              int count, ZO_Point const* points, ZO_RGB32 const* colors)
+{
+    draw_2d_strip({renderer, rendition}, count, points, Gouraud{colors});
+}
+
+void ZR_Standard_Draw_2D_Phong_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                            ZO_Point const* points, ZO_Vector const* normals, ZO_RGB32 const* colors,
+                                            ZO_Point const* positions, float const* w)
+{
+    draw_2d_strip({renderer, rendition}, count, points, Phong{normals, colors, positions, w});
+}
+
+void ZR_Standard_Draw_2D_Textured_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                               int count, ZO_Point const* points, ZO_RGB32 const* colors,
+                                               ZO_Parameter const* parameters, float const* w, ZO_Vector const* normals)
+{
+    draw_2d_strip({renderer, rendition}, count, points, Textured{colors, parameters, w, normals});
+}
+
+void ZR_Standard_Draw_2DD_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                       ZO_Point_D const* points)
+{
+    round_strip({renderer, rendition}, count, points, Plain{});
+}
+
+void ZR_Standard_Draw_2DD_Colorized_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                                 int count, ZO_Point_D const* points, ZO_RGB32 const* colors,
+                                                 bool single)
+{
+    round_strip({renderer, rendition}, count, points, Colorized{colors, single});
+}
+
+void ZR_Standard_Draw_2DD_Gouraud_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                               int count, ZO_Point_D const* points, ZO_RGB32 const* colors)
+{
+    round_strip({renderer, rendition}, count, points, Gouraud{colors});
+}
+
+void ZR_Standard_Draw_2DD_Phong_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                             ZO_Point_D const* points, ZO_Vector const* normals, ZO_RGB32 const* colors,
+                                             ZO_Point_D const* /*positions*/, float const* w)
+{
+    round_strip({renderer, rendition}, count, points, Phong{normals, colors, nullptr, w});
+}
+
+void ZR_Standard_Draw_2DD_Textured_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                                int count, ZO_Point_D const* points, ZO_RGB32 const* colors,
+                                                ZO_Parameter const* parameters, float const* w,
+                                                ZO_Vector const* normals)
+{
+    round_strip({renderer, rendition}, count, points, Textured{colors, parameters, w, normals});
+}
+
+void ZR_Standard_Draw_2DI_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                       ZO_DCI_Point const* points)
+{
+    draw_2di_strip({renderer, rendition}, count, points, Plain{});
+}
+
+void ZR_Standard_Draw_2DI_Colorized_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                                 int count, ZO_DCI_Point const* points, ZO_RGB32 const* colors,
+                                                 bool single)
+{
+    draw_2di_strip({renderer, rendition}, count, points, Colorized{colors, single});
+}
+
+void ZR_Standard_Draw_2DI_Gouraud_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                               int count, ZO_DCI_Point const* points, ZO_RGB32 const* colors)
+{
+    draw_2di_strip({renderer, rendition}, count, points, Gouraud{colors});
+}
+
+void ZR_Standard_Draw_2DI_Phong_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                             ZO_DCI_Point const* points, ZO_Vector const* normals,
+                                             ZO_RGB32 const* colors, ZO_Point const* positions, float const* w)
+{
+    draw_2di_strip({renderer, rendition}, count, points, Phong{normals, colors, positions, w});
+}
+
+void ZR_Standard_Draw_2DI_Textured_Polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                                int count, ZO_DCI_Point const* points, ZO_RGB32 const* colors,
+                                                ZO_Parameter const* parameters, float const* w,
+                                                ZO_Vector const* normals)
+{
+    draw_2di_strip({renderer, rendition}, count, points, Textured{colors, parameters, w, normals});
+}
