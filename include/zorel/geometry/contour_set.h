@@ -9,7 +9,7 @@ struct ZO_Contour_Fill_Rule : ZO_Code {
     enum Value {
         Parity,  // what lies inside an odd number of contours
         Winding, // what the contours wind around, on balance, in either direction
-        Oriented // contours that run like the first are boundaries, the others are holes in them
+        Oriented // the same area, for contours that are boundaries or holes by their direction; it is not normalized
     };
     using ZO_Code::ZO_Code;
     constexpr ZO_Contour_Fill_Rule(Value value) : ZO_Code(value) {}
@@ -102,8 +102,10 @@ private:
     struct Booleans;
 
     void borrow(int contours, int const* counts, bool copy);
-    template <class Real> ZO_Point_Of<Real> const* points_of() const;
-    template <class Real, class Output> void decompose(Output output) const;
+    ZO_Contour_Set_Data const* normalized_set() const;
+    template <class Real>
+    void report_pieces(ZO_Point_Of<Real> const* set_points, ZO_Sourced_Polygon_Callback<ZO_Point_Of<Real>> callback,
+                       void* user, int max) const;
 };
 
 // A planar polygon with holes: closed contours of float or double points in one plane of space. Contours may touch

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "geometry/sweep/sweep_region.h"
+
+#include <cstdint>
+
+namespace zorel {
+
+struct Sweep_Segment;
+
+// A place in the row of edges that the sweep line cuts. Segments come and go in it.
+struct ZO_Contour_Edge {
+    // 1 when the point lies left of the edge, -1 right of it, 0 on it.
+    template <class Point> int side_of(Point const& point) const { return orientation(lower, upper, point); }
+
+    Planar_Point lower, upper; // the segment's ends, kept here where every search and test looks
+    ZO_Contour_Edge* prev;
+    ZO_Contour_Edge* next;
+    Sweep_Segment* segment;
+    Sweep_Region region; // the gap to the right
+    int winding;         // of the contours about that gap
+
+    std::uint32_t priority;
+    ZO_Contour_Edge* parent;
+    ZO_Contour_Edge* children[2];
+};
+
+// The row, from left to right: a linked list for finding neighbours, and a treap over the same records for placing a
+// point. Its head is no edge; it stands left of everything, and owns the gap before the first edge.
+class Active_Edges {
+public:
+    explicit Active_Edges(Arena& arena) : pool_(arena) { head_.priority = UINT32_MAX; }
+
+    // The rightmost edge that passes strictly left of the point, or the head.
+    ZO_Contour_Edge* left_of(Planar_Point point)
+    {
+        ZO_Contour_Edge* found = &head_;
+        for (ZO_Contour_Edge* edge = head_.children[1]; edge;) {
+            bool const is_left = edge->side_of(point) < 0;
+            found = is_left ? edge : found;
+            edge = edge->children[is_left];
+        }
+        return found;
+    }
+
+    // The new edge is blank.
+    ZO_Contour_Edge* insert_after(ZO_Contour_Edge* left)
+    {
+        ZO_Contour_Edge* const edge = pool_.take({});
+        bool const hangs_on_left = !left->children[1];
+        attach(hangs_on_left ? left : left->next, hangs_on_left, edge);
+        edge->priority = next_priority();
+        while (edge->priority > edge->parent->priority)
+            raise(edge);
+
+        edge->prev = left;
+        edge->next = std::exchange(left->next, edge);
+        if (edge->next)
+            edge->next->prev = edge;
+        return edge;
+    }
+
+    void erase(ZO_Contour_Edge* edge)
+    {
+        auto const& children = edge->children;
+        while (children[0] && children[1])
+            raise(children[children[1]->priority > children[0]->priority]);
+        attach(edge->parent, is_right_child(edge), children[0] ? children[0] : children[1]);
+
+        edge->prev->next = edge->next;
+        if (edge->next)
+            edge->next->prev = edge->prev;
+        pool_.give_back(edge);
+    }
+
+private:
+    static bool is_right_child(ZO_Contour_Edge const* edge) { return edge->parent->children[1] == edge; }
+
+    static void attach(ZO_Contour_Edge* parent, bool on_right, ZO_Contour_Edge* child)
+    {
+        parent->children[on_right] = child;
+        if (child)
+            child->parent = parent;
+    }
+
+    // Rotates the edge above its parent.
+    static void raise(ZO_Contour_Edge* edge)
+    {
+        ZO_Contour_Edge* const parent = edge->parent;
+        bool const on_right = is_right_child(edge);
+        attach(parent->parent, is_right_child(parent), edge);
+        attach(parent, on_right, edge->children[!on_right]);
+        attach(edge, !on_right, parent);
+    }
+
+    // Marsaglia's xorshift. The priorities shape the tree, never the result.
+    std::uint32_t next_priority()
+    {
+        random_ ^= random_ << 13;
+        random_ ^= random_ >> 17;
+        return random_ ^= random_ << 5;
+    }
+
+    Pool<ZO_Contour_Edge> pool_;
+    ZO_Contour_Edge head_{};
+    std::uint32_t random_ = 2463534242;
+};
+
+} // namespace zorel
