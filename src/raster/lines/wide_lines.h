@@ -37,10 +37,10 @@ void ZR_Draw_Wide_DCI_Phong_Polyline(Target const& target, int count, ZO_DCI_Poi
 template <class Point, class Family>
 void draw_wide_dc_polyline(Target const& target, int count, Point const* points, Family const& family)
 {
-    constexpr std::tuple generators{ZR_Draw_Wide_DC_Polyline,           ZR_Draw_Wide_DCI_Polyline,
-                                    ZR_Draw_Wide_DC_Colorized_Polyline, ZR_Draw_Wide_DCI_Colorized_Polyline,
-                                    ZR_Draw_Wide_DC_Gouraud_Polyline,   ZR_Draw_Wide_DCI_Gouraud_Polyline,
-                                    ZR_Draw_Wide_DC_Phong_Polyline,     ZR_Draw_Wide_DCI_Phong_Polyline};
+    constexpr std::tuple generators{&ZR_Draw_Wide_DC_Polyline,           &ZR_Draw_Wide_DCI_Polyline,
+                                    &ZR_Draw_Wide_DC_Colorized_Polyline, &ZR_Draw_Wide_DCI_Colorized_Polyline,
+                                    &ZR_Draw_Wide_DC_Gouraud_Polyline,   &ZR_Draw_Wide_DCI_Gouraud_Polyline,
+                                    &ZR_Draw_Wide_DC_Phong_Polyline,     &ZR_Draw_Wide_DCI_Phong_Polyline};
     std::get<Wide_Generator<Point, Family>>(generators)(target, count, points, family);
 }
 

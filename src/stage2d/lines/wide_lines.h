@@ -22,10 +22,10 @@ void ZR_Draw_Wide_2DI_Phong_Polyline(Target const& target, int count, ZO_DCI_Poi
 template <class Point, class Family>
 void draw_wide_2d_polyline(Target const& target, int count, Point const* points, Family const& family)
 {
-    constexpr std::tuple generators{ZR_Draw_Wide_2D_Polyline,           ZR_Draw_Wide_2DI_Polyline,
-                                    ZR_Draw_Wide_2D_Colorized_Polyline, ZR_Draw_Wide_2DI_Colorized_Polyline,
-                                    ZR_Draw_Wide_2D_Gouraud_Polyline,   ZR_Draw_Wide_2DI_Gouraud_Polyline,
-                                    ZR_Draw_Wide_2D_Phong_Polyline,     ZR_Draw_Wide_2DI_Phong_Polyline};
+    constexpr std::tuple generators{&ZR_Draw_Wide_2D_Polyline,           &ZR_Draw_Wide_2DI_Polyline,
+                                    &ZR_Draw_Wide_2D_Colorized_Polyline, &ZR_Draw_Wide_2DI_Colorized_Polyline,
+                                    &ZR_Draw_Wide_2D_Gouraud_Polyline,   &ZR_Draw_Wide_2DI_Gouraud_Polyline,
+                                    &ZR_Draw_Wide_2D_Phong_Polyline,     &ZR_Draw_Wide_2DI_Phong_Polyline};
     std::get<Wide_Generator<Point, Family>>(generators)(target, count, points, family);
 }
 
