@@ -1,6 +1,6 @@
 #include "geometry/booleans/edge_graph.h"
 
-#include "geometry/booleans/sequence.h"
+#include "geometry/active_edges.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,7 +15,7 @@
 //            \/   \  /            arriving: those that pass through or end
 //
 // Between stops:
-//  - `strands_` holds the segments that the line cuts, from left to right, with the windings to the right of each;
+//  - `slots_` holds the segments that the line cuts, from left to right, with the windings to the right of each;
 //  - wherever two neighbours cross ahead of the line, that point is in `crossings_`.
 // So the strands that arrive at a stop are neighbours, and the windings between those that leave it follow from the
 // strand on their left. Every decision is exact and made on the input's own coordinates: a crossing is rounded only
@@ -44,29 +44,24 @@ struct Strand {
     Windings windings; // to its right
 };
 
+struct Slot : Active_Edge<Slot> {
+    Strand strand;
+};
+
 // Positive when b runs to the left of a.
 int divergence(Strand const& a, Strand const& b)
 {
     return turn(*a.low, *a.high, *b.low, *b.high);
 }
 
-// For neighbours: they cross if the one that ends first ends on the far side of the other.
-bool cross_ahead(Strand const& left, Strand const& right)
-{
-    if (std::max(left.low->u, left.high->u) <= std::min(right.low->u, right.high->u))
-        return false;
-    return precedes(*left.high, *right.high) ? orientation(*right.low, *right.high, *left.high) < 0
-                                             : orientation(*left.low, *left.high, *right.high) > 0;
-}
-
 constexpr auto comes_later = [](Crossing_Stop const& a, Crossing_Stop const& b) {
     return compare(a.point, b.point) > 0;
 };
 
-class Sweep {
+class Edge_Sweep {
 public:
-    Sweep(Outline const& outline, Selection const& selection)
-        : outline_(outline), selection_(selection), slot_of_(outline.vertices.size())
+    Edge_Sweep(Outline const& outline, Selection const& selection)
+        : outline_(outline), selection_(selection), slot_of_(arena_.array<Slot*>(outline.vertices.size()))
     {
         leaving_.reserve(usual_degree);
         graph_.nodes.reserve(outline.vertices.size() + usual_degree);
@@ -75,12 +70,12 @@ public:
 
     Edge_Graph run() &&
     {
-        Array<Vertex_Stop> const stops = sorted_vertices();
+        std::span<Vertex_Stop const> const stops = sorted_vertices();
         for (auto stop = stops.begin(); stop != stops.end();) {
             Exact_Point const point(stop->at);
             stop_at_crossings_before(point);
 
-            int arriving = rim;
+            Slot* arriving = nullptr;
             for (; stop != stops.end() && stop->at == point.rounded(); ++stop) {
                 Vertex const& vertex = outline_.vertices[stop->vertex];
                 if (vertex.previous != none)
@@ -94,21 +89,19 @@ public:
     }
 
 private:
-    static constexpr int rim = Sequence<Strand>::rim;
     static constexpr int untouched = INT_MAX;
     static constexpr std::size_t usual_degree = 8;
 
-    Array<Vertex_Stop> sorted_vertices() const
+    std::span<Vertex_Stop> sorted_vertices()
     {
-        Array<Vertex_Stop> stops;
-        stops.reserve(outline_.vertices.size());
-        for (Vertex const& vertex : outline_.vertices)
-            stops.push_back({vertex.at, int(stops.size())});
+        std::span const stops(arena_.array<Vertex_Stop>(outline_.vertices.size()), outline_.vertices.size());
+        for (std::size_t i = 0; i < stops.size(); ++i)
+            stops[i] = {outline_.vertices[i].at, int(i)};
         std::sort(stops.begin(), stops.end(), [](auto const& a, auto const& b) { return precedes(a.at, b.at); });
         return stops;
     }
 
-    void meet_end(int segment, Vertex const& end, Vertex const& far_end, int& arriving)
+    void meet_end(int segment, Vertex const& end, Vertex const& far_end, Slot*& arriving)
     {
         if (precedes(end.at, far_end.at))
             leaving_.push_back(
@@ -133,28 +126,27 @@ private:
     }
 
     // `leaving_` holds the strands that start at the point. `arriving` is one that reaches it, if any is known.
-    void stop_at(Exact_Point const& point, bool is_vertex, int arriving)
+    void stop_at(Exact_Point const& point, bool is_vertex, Slot* arriving)
     {
         while (!crossings_.empty() && compare(crossings_.front().point, point) == 0)
             drop_first_crossing();
 
-        auto const side = [&](Strand const& strand) { return orientation(*strand.low, *strand.high, point); };
-        auto const arrives = [&](int slot) { return slot != rim && (slot == arriving || side(strands_[slot]) == 0); };
-        int left = arriving != rim ? arriving : strands_.last_where([&](Strand const& s) { return side(s) < 0; });
-        while (arrives(left))
-            left = strands_.before(left);
+        auto const arrives = [&](Slot const* slot) { return slot == arriving || slot->side_of(point) == 0; };
+        Slot* left = arriving ? arriving : slots_.left_of(point.rounded());
+        while (!left->is_head() && arrives(left))
+            left = left->prev;
 
         node_ = {point.rounded(), untouched};
         node_is_used_ = false;
-        int right = strands_.after(left);
-        for (; arrives(right); right = strands_.after(right)) {
-            Strand const& strand = strands_[right];
+        Slot* right = left->next;
+        for (; right && arrives(right); right = right->next) {
+            Strand const& strand = right->strand;
             end_edge(strand);
-            if (!is_vertex || *strand.high != point.rounded())
+            if (!is_vertex || right->upper != point.rounded())
                 leaving_.push_back(strand);
         }
 
-        begin_edges(strands_[left].windings);
+        begin_edges(left->strand.windings);
         if (node_is_used_)
             graph_.nodes.push_back(node_);
         replace_strands_between(left, right);
@@ -218,29 +210,31 @@ private:
     }
 
     // The leaving strands take over the slots of the arriving ones, so most stops leave the tree as it is.
-    void replace_strands_between(int left, int right)
+    void replace_strands_between(Slot* left, Slot const* right)
     {
-        int slot = left;
+        Slot* slot = left;
         for (Strand const& strand : leaving_) {
-            slot = strands_.after(slot) != right ? strands_.after(slot) : strands_.insert_after(slot);
-            strands_[slot] = strand;
+            slot = slot->next != right ? slot->next : slots_.insert_after(slot);
+            slot->lower = *strand.low;
+            slot->upper = *strand.high;
+            slot->strand = strand;
             slot_of_[strand.segment] = slot;
         }
         leaving_.clear();
-        while (strands_.after(slot) != right)
-            strands_.erase(strands_.after(slot));
+        while (slot->next != right)
+            slots_.erase(slot->next);
 
-        queue_crossing(slot, right);
+        queue_crossing_with_next(*slot);
         if (slot != left)
-            queue_crossing(left, strands_.after(left));
+            queue_crossing_with_next(*left);
     }
 
-    void queue_crossing(int left_slot, int right_slot)
+    void queue_crossing_with_next(Slot& slot)
     {
-        Strand& left = strands_[left_slot];
-        Strand const& right = strands_[right_slot];
-        if (left_slot == rim || right_slot == rim || left.crossed == right.segment || !cross_ahead(left, right))
+        if (!slot.crosses_next() || slot.strand.crossed == slot.next->strand.segment)
             return;
+        Strand& left = slot.strand;
+        Strand const& right = slot.next->strand;
         left.crossed = right.segment;
         crossings_.push_back({Exact_Point(left.low, left.high, right.low, right.high), left.segment});
         std::push_heap(crossings_.begin(), crossings_.end(), comes_later);
@@ -248,8 +242,9 @@ private:
 
     Outline const& outline_;
     Selection const& selection_;
-    Sequence<Strand> strands_;
-    Array<int> slot_of_;             // by segment
+    Arena arena_;
+    Active_Edges<Slot> slots_{arena_};
+    Slot** slot_of_;                 // by segment
     Array<Crossing_Stop> crossings_; // a heap
     Edge_Graph graph_;
 
@@ -263,7 +258,7 @@ private:
 
 Edge_Graph select_edges(Outline const& outline, Selection const& selection)
 {
-    return Sweep(outline, selection).run();
+    return Edge_Sweep(outline, selection).run();
 }
 
 } // namespace zorel::booleans

@@ -293,17 +293,11 @@ void Sweep::order_leaving_segments()
     leaving_count_ -= int(dropped.size());
 }
 
-// An edge and its right neighbour cross when the one that ends first ends beyond the other. Merely touching is no
-// crossing: that happens at a vertex.
 void Sweep::check_crossing(ZO_Contour_Edge const* left)
 {
-    ZO_Contour_Edge const* const right = left->next;
-    if (!left->prev || !right || std::max(left->lower.u, left->upper.u) <= std::min(right->lower.u, right->upper.u))
+    if (!left->crosses_next())
         return;
-    if (precedes(left->upper, right->upper) ? right->side_of(left->upper) >= 0 : left->side_of(right->upper) <= 0)
-        return;
-
-    Sweep_Segment const *a = left->segment, *b = right->segment;
+    Sweep_Segment const *a = left->segment, *b = left->next->segment;
     crossings_.push_back({Exact_Point(a->lower, a->upper, b->lower, b->upper), a, b});
     std::push_heap(crossings_.begin(), crossings_.end());
 }

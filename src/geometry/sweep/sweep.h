@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/sweep/active_edges.h"
+#include "geometry/active_edges.h"
 #include "geometry/sweep/triangulator.h"
 
 // The plane sweep under triangulation and polygonization: it divides the area of any contours into monotone polygons.
@@ -24,6 +24,14 @@
 // So there is no tolerance, and no input on which the invariants fail. Only the corner that is reported for a crossing
 // is rounded.
 namespace zorel {
+
+struct Sweep_Segment;
+
+struct ZO_Contour_Edge : Active_Edge<ZO_Contour_Edge> {
+    Sweep_Segment* segment;
+    Sweep_Region region; // the gap to the right
+    int winding;         // of the contours about that gap
+};
 
 // A vertex of a contour.
 struct ZO_Contour_Event : Sweep_Point {
@@ -100,7 +108,7 @@ private:
     Sweep_Segment** leaving_; // the segments that leave the point being visited
     int leaving_count_ = 0;
 
-    Active_Edges active_edges_;
+    Active_Edges<ZO_Contour_Edge> active_edges_;
     Array<Crossing> crossings_; // a heap; an entry is void once its segments are no longer neighbours
     double level_ = 0;          // of the last corner; rounding must not take a crossing below it
     int created_count_ = 0;

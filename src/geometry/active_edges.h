@@ -1,41 +1,48 @@
 #pragma once
 
-#include "geometry/sweep/sweep_region.h"
+#include "geometry/arena.h"
+#include "geometry/predicates.h"
 
 #include <cstdint>
 
 namespace zorel {
 
-struct Sweep_Segment;
+// A place in the row of edges that a sweep line cuts. Segments come and go in it. Each sweep derives its own Edge.
+template <class Edge> struct Active_Edge {
+    bool is_head() const { return prev == nullptr; }
 
-// A place in the row of edges that the sweep line cuts. Segments come and go in it.
-struct ZO_Contour_Edge {
     // 1 when the point lies left of the edge, -1 right of it, 0 on it.
     template <class Point> int side_of(Point const& point) const { return orientation(lower, upper, point); }
 
+    // Neighbours cross when the one that ends first ends beyond the other. Merely touching is no crossing: that
+    // happens at a vertex.
+    bool crosses_next() const
+    {
+        if (is_head() || !next || std::max(lower.u, upper.u) <= std::min(next->lower.u, next->upper.u))
+            return false;
+        return precedes(upper, next->upper) ? next->side_of(upper) < 0 : side_of(next->upper) > 0;
+    }
+
     Planar_Point lower, upper; // the segment's ends, kept here where every search and test looks
-    ZO_Contour_Edge* prev;
-    ZO_Contour_Edge* next;
-    Sweep_Segment* segment;
-    Sweep_Region region; // the gap to the right
-    int winding;         // of the contours about that gap
+    Edge* prev;
+    Edge* next;
 
     std::uint32_t priority;
-    ZO_Contour_Edge* parent;
-    ZO_Contour_Edge* children[2];
+    Edge* parent;
+    Edge* children[2];
 };
 
 // The row, from left to right: a linked list for finding neighbours, and a treap over the same records for placing a
 // point. Its head is no edge; it stands left of everything, and owns the gap before the first edge.
-class Active_Edges {
+template <class Edge> class Active_Edges {
 public:
     explicit Active_Edges(Arena& arena) : pool_(arena) { head_.priority = UINT32_MAX; }
 
     // The rightmost edge that passes strictly left of the point, or the head.
-    ZO_Contour_Edge* left_of(Planar_Point point)
+    Edge* left_of(Planar_Point point)
     {
-        ZO_Contour_Edge* found = &head_;
-        for (ZO_Contour_Edge* edge = head_.children[1]; edge;) {
+        Edge* found = &head_;
+        for (Edge* edge = head_.children[1]; edge;) {
             bool const is_left = edge->side_of(point) < 0;
             found = is_left ? edge : found;
             edge = edge->children[is_left];
@@ -44,9 +51,9 @@ public:
     }
 
     // The new edge is blank.
-    ZO_Contour_Edge* insert_after(ZO_Contour_Edge* left)
+    Edge* insert_after(Edge* left)
     {
-        ZO_Contour_Edge* const edge = pool_.take({});
+        Edge* const edge = pool_.take({});
         bool const hangs_on_left = !left->children[1];
         attach(hangs_on_left ? left : left->next, hangs_on_left, edge);
         edge->priority = next_priority();
@@ -60,7 +67,7 @@ public:
         return edge;
     }
 
-    void erase(ZO_Contour_Edge* edge)
+    void erase(Edge* edge)
     {
         auto const& children = edge->children;
         while (children[0] && children[1])
@@ -74,9 +81,9 @@ public:
     }
 
 private:
-    static bool is_right_child(ZO_Contour_Edge const* edge) { return edge->parent->children[1] == edge; }
+    static bool is_right_child(Edge const* edge) { return edge->parent->children[1] == edge; }
 
-    static void attach(ZO_Contour_Edge* parent, bool on_right, ZO_Contour_Edge* child)
+    static void attach(Edge* parent, bool on_right, Edge* child)
     {
         parent->children[on_right] = child;
         if (child)
@@ -84,9 +91,9 @@ private:
     }
 
     // Rotates the edge above its parent.
-    static void raise(ZO_Contour_Edge* edge)
+    static void raise(Edge* edge)
     {
-        ZO_Contour_Edge* const parent = edge->parent;
+        Edge* const parent = edge->parent;
         bool const on_right = is_right_child(edge);
         attach(parent->parent, is_right_child(parent), edge);
         attach(parent, on_right, edge->children[!on_right]);
@@ -101,8 +108,8 @@ private:
         return random_ ^= random_ << 5;
     }
 
-    Pool<ZO_Contour_Edge> pool_;
-    ZO_Contour_Edge head_{};
+    Pool<Edge> pool_;
+    Edge head_{};
     std::uint32_t random_ = 2463534242;
 };
 
