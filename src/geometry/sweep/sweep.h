@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/active_edges.h"
+#include "geometry/sweep/sweep_region.h"
 #include "geometry/sweep/triangulator.h"
 
 // The plane sweep under triangulation and polygonization: it divides the area of any contours into monotone polygons.
