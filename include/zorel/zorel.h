@@ -30,6 +30,7 @@
 #include <zorel/raster/triangles.h>
 #include <zorel/stage2d/dots.h>
 #include <zorel/stage2d/triangles.h>
+#include <zorel/stage3d/triangles.h>
 #include <zorel/state/attribute_blocks.h>
 #include <zorel/state/attribute_codes.h>
 #include <zorel/state/clip_codes.h>

@@ -1,0 +1,152 @@
+#include "stage3d/lighting.h"
+#include "stage3d/triangles/strip_walk.h"
+
+#include <zorel/stage3d/triangles.h>
+
+#include <climits>
+
+using namespace zorel;
+
+namespace {
+
+template <class Real> World_Positions<Real> world_positions(Strip_Walk<Real> const& walk)
+{
+    return {walk.rendition(), walk.strip().point_count, walk.object_points()};
+}
+
+template <class Real> void draw_textured(Strip_Walk<Real> const& walk, Strip_Array<ZO_RGB32> colors)
+{
+    World_Normals const normals = uses_vertex_normals(walk.rendition(), walk.strip())
+                                      ? World_Normals::of_vertices(walk.rendition(), walk.strip())
+                                      : World_Normals::of_links(walk.rendition(), walk.strip());
+    if (normals)
+        walk.draw({colors, Strip_Array<ZO_Parameter>::per_vertex(walk.strip().vertex_parameters), normals.array});
+}
+
+template <class Real> void draw_phong(Strip_Walk<Real> const& walk, Strip_Array<ZO_RGB32> colors)
+{
+    World_Normals const normals = World_Normals::of_vertices(walk.rendition(), walk.strip());
+    if (!normals)
+        return;
+    // The stages below have no use for double positions.
+    if constexpr (std::same_as<Real, double>)
+        walk.draw({.colors = colors, .normals = normals.array});
+    else if (World_Positions const positions = world_positions(walk); positions)
+        walk.draw({.colors = colors,
+                   .normals = normals.array,
+                   .positions = Strip_Array<ZO_Point>::per_vertex(positions.data())});
+}
+
+// Only its direction matters. A double one is brought to length 1 so that it survives being narrowed.
+template <class Real> ZO_Vector geometric_normal(World_Positions<Real> const& positions, Face const& face)
+{
+    auto const [a, b, c] = face.vertices;
+    ZO_Vector_Of<Real> normal = ZR_Cross_Product(positions[b] - positions[a], positions[c] - positions[b]);
+    if constexpr (std::same_as<Real, double>)
+        normal.normalize();
+    return ZO_Vector(normal);
+}
+
+// A vertex is shaded once for the faces round it that are seen from the front, and once for those seen from behind.
+template <class Real> void light_vertices(Strip_Walk<Real> const& walk, Strip_Array<ZO_RGB> colors)
+{
+    ZO_Rendition const& rendition = walk.rendition();
+    World_Positions const positions = world_positions(walk);
+    World_Normals const normals = World_Normals::of_vertices(rendition, walk.strip());
+    World_Normals const face_normals = World_Normals::of_links(rendition, walk.strip());
+    Color_Cache cache(2 * std::ptrdiff_t(walk.strip().point_count));
+    if (!positions || !normals || !face_normals || !cache)
+        return;
+
+    walk.draw_lit([&](Face const& face, ZO_RGB32* lit) {
+        if (!colors.reaches(face.index) || !face_normals.array.reaches(face.index))
+            return false;
+        ZO_Vector const face_normal =
+            face_normals.array ? *face_normals.array.at(face, 0) : geometric_normal(positions, face);
+        int const side = walk.is_front(face) ? 0 : 1;
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::ptrdiff_t const vertex = face.vertices[k];
+            auto const shade = [&] {
+                return shaded(rendition, normals.array.data() + vertex, positions[vertex], colors.at(face, k),
+                              &face_normal);
+            };
+            lit[k] = colors.is_per_link() ? shade() : cache.get(2 * vertex + side, shade);
+        }
+        return true;
+    });
+}
+
+template <class Real> void light_faces(Strip_Walk<Real> const& walk, Strip_Array<ZO_RGB> colors)
+{
+    World_Positions const positions = world_positions(walk);
+    World_Normals const normals = World_Normals::of_links(walk.rendition(), walk.strip());
+    if (!positions || !normals)
+        return;
+    auto const shade = [&](Face const& face, std::size_t k) {
+        return shaded(walk.rendition(), normals.array.at(face, k), positions[face.vertices[k]], colors.at(face, k),
+                      nullptr);
+    };
+
+    if (colors && !colors.is_per_link())
+        return walk.draw_lit([&](Face const& face, ZO_RGB32* lit) {
+            bool const has_normal = normals.array.reaches(face.index);
+            for (std::size_t k = 0; has_normal && k < 3; ++k)
+                lit[k] = shade(face, k);
+            return has_normal;
+        });
+
+    // Each face has one colour, so all are shaded beforehand and the strip can travel in runs.
+    bool const colors_vary = colors && !colors.is_single();
+    int const count =
+        std::min(walk.strip().segment_normal_count, colors_vary ? walk.strip().segment_color_count : INT_MAX);
+    Color_Cache table(count);
+    if (!table)
+        return;
+    for (Link_Reader<3> faces(walk.strip()); Face const* const face = faces.next();)
+        if (face->index < count && !walk.is_culled(*face))
+            table.get(face->index, [&] { return shade(*face, 2); });
+    walk.draw({colors_vary ? Strip_Array<ZO_RGB32>::per_link(table.data(), count)
+                           : Strip_Array<ZO_RGB32>::per_link_or_single(table.data(), count)});
+}
+
+template <class Real> void draw_tristrip(Target caller, ZO_Tristrip& strip, ZO_Point_Of<Real> const* object_points)
+{
+    Projected_Faces const projected(*caller.rendition, strip->point_count, object_points);
+    if (!projected.may_be_seen())
+        return;
+    if (!strip->connectivity)
+        strip.set_natural_connectivity(2);
+
+    Frame const frame(caller);
+    ZO_Rendition const& rendition = *frame.target.rendition;
+    bool const textured = strip->vertex_parameters && rendition.material().texture();
+    bool const lit = !textured && is_lit(rendition, *strip);
+    bool const smooth = lit && uses_vertex_normals(rendition, *strip);
+    bool const phong = smooth && rendition.shading_mode() == ZO_Shading_Mode::Phong;
+
+    // The colours come first, because building them may give the strip another body.
+    if (lit && !phong) {
+        Strip_Array<ZO_RGB> const colors = float_colors(strip);
+        Strip_Walk const walk(frame, *strip, projected, smooth);
+        return smooth ? light_vertices(walk, colors) : light_faces(walk, colors);
+    }
+    Strip_Array<ZO_RGB32> const colors = packed_colors(strip);
+    Strip_Walk const walk(frame, *strip, projected, false);
+    if (textured)
+        draw_textured(walk, colors);
+    else if (phong)
+        draw_phong(walk, colors);
+    else
+        walk.draw({colors});
+}
+
+} // namespace
+
+void ZR_Standard_Draw_3D_Tristrip(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                  ZO_Tristrip const* tristrip)
+{
+    // What is built for drawing is kept on the caller's primitive, as a cache would be.
+    auto& strip = const_cast<ZO_Tristrip&>(*tristrip);
+    if (strip && strip->point_count >= 3)
+        with_points(*strip, [&](auto const* points) { draw_tristrip({renderer, rendition}, strip, points); });
+}
