@@ -46,14 +46,14 @@ void set_2d_triangles(ZO_Renderer_Data& renderer)
 
 void set_2d_lines(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_2d_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2d_colorized_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_colorized_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2d_gouraud_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_gouraud_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2d_phong_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_phong_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_polyline, ZR_Standard_Draw_2D_Polyline);
+    renderer.set_action(ZO_Slot::draw_2di_polyline, ZR_Standard_Draw_2DI_Polyline);
+    renderer.set_action(ZO_Slot::draw_2d_colorized_polyline, ZR_Standard_Draw_2D_Colorized_Polyline);
+    renderer.set_action(ZO_Slot::draw_2di_colorized_polyline, ZR_Standard_Draw_2DI_Colorized_Polyline);
+    renderer.set_action(ZO_Slot::draw_2d_gouraud_polyline, ZR_Standard_Draw_2D_Gouraud_Polyline);
+    renderer.set_action(ZO_Slot::draw_2di_gouraud_polyline, ZR_Standard_Draw_2DI_Gouraud_Polyline);
+    renderer.set_action(ZO_Slot::draw_2d_phong_polyline, ZR_Standard_Draw_2D_Phong_Polyline);
+    renderer.set_action(ZO_Slot::draw_2di_phong_polyline, ZR_Standard_Draw_2DI_Phong_Polyline);
 }
 
 void set_2d_markers(ZO_Renderer_Data& renderer)
@@ -105,14 +105,14 @@ void set_dc_triangles(ZO_Renderer_Data& renderer)
 
 void set_dc_lines(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_dc_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_colorized_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_colorized_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_gouraud_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_gouraud_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_phong_polyline, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_phong_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_polyline, ZR_Standard_Draw_DC_Polyline);
+    renderer.set_action(ZO_Slot::draw_dci_polyline, ZR_Standard_Draw_DCI_Polyline);
+    renderer.set_action(ZO_Slot::draw_dc_colorized_polyline, ZR_Standard_Draw_DC_Colorized_Polyline);
+    renderer.set_action(ZO_Slot::draw_dci_colorized_polyline, ZR_Standard_Draw_DCI_Colorized_Polyline);
+    renderer.set_action(ZO_Slot::draw_dc_gouraud_polyline, ZR_Standard_Draw_DC_Gouraud_Polyline);
+    renderer.set_action(ZO_Slot::draw_dci_gouraud_polyline, ZR_Standard_Draw_DCI_Gouraud_Polyline);
+    renderer.set_action(ZO_Slot::draw_dc_phong_polyline, ZR_Standard_Draw_DC_Phong_Polyline);
+    renderer.set_action(ZO_Slot::draw_dci_phong_polyline, ZR_Standard_Draw_DCI_Phong_Polyline);
 }
 
 void set_dc_markers(ZO_Renderer_Data& renderer)

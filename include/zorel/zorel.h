@@ -26,9 +26,12 @@
 #include <zorel/geometry/segment_set.h>
 #include <zorel/geometry/vertex_set.h>
 #include <zorel/raster/dots.h>
+#include <zorel/raster/lines.h>
 #include <zorel/raster/span.h>
+#include <zorel/raster/span_lines.h>
 #include <zorel/raster/triangles.h>
 #include <zorel/stage2d/dots.h>
+#include <zorel/stage2d/lines.h>
 #include <zorel/stage2d/triangles.h>
 #include <zorel/stage3d/triangles.h>
 #include <zorel/state/attribute_blocks.h>

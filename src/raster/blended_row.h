@@ -38,6 +38,7 @@ struct Blended {
     {
         blend_row(row, count, color_of(left), color_of(right));
     }
+    static void fill(ZO_RGB32* row, int count, ZO_RGB32 left, ZO_RGB32 right) { blend_row(row, count, left, right); }
 };
 
 } // namespace zorel

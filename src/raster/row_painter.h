@@ -73,8 +73,14 @@ public:
 
     void paint(int y, ZO_Span_Edge const& left, ZO_Span_Edge const& right)
     {
-        ZO_DCI_Point const start{left.x.integer_part(), y, left.depth.value};
-        ZO_DCI_Point const end{right.x.integer_part() - 1, y, right.depth.value};
+        paint({left.x.integer_part(), y, left.depth.value}, {right.x.integer_part() - 1, y, right.depth.value}, left,
+              right);
+    }
+
+    // Paints from `start` to `end`, both included. `left` and `right` are only passed on to the source.
+    template <class End>
+    void paint(ZO_DCI_Point const& start, ZO_DCI_Point const& end, End const& left, End const& right)
+    {
         int const count = end.x - start.x + 1;
         if (count <= 0)
             return;
@@ -111,8 +117,9 @@ private:
         return paint_.stencil && (is_flat ? !(flags & Pattern_Opaque) : flags == 0);
     }
 
-    [[gnu::noinline]] void paint_patterned_or_long(ZO_DCI_Point start, ZO_DCI_Point end, ZO_Span_Edge const& left,
-                                                   ZO_Span_Edge const& right)
+    template <class End>
+    [[gnu::noinline]] void paint_patterned_or_long(ZO_DCI_Point start, ZO_DCI_Point end, End const& left,
+                                                   End const& right)
     {
         if (is_transparent())
             return ZR_Rasterize_DC_Spans_Transparent(target_, paint_, start, end);

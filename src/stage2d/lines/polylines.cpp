@@ -1,0 +1,190 @@
+#include "raster/converted_points.h"
+#include "raster/lines/thin_lines.h"
+#include "raster/shapes.h"
+#include "stage2d/containment.h"
+#include "stage2d/lines/wide_lines.h"
+
+#include <zorel/stage2d/lines.h>
+#include <zorel/state/clip_codes.h>
+
+using namespace zorel;
+
+namespace {
+
+// Rounds a piece of a polyline of which only the first and the last point may lie outside the integer-safe rectangle.
+template <class Real>
+void round_piece(Target target, int count, ZO_Point_Of<Real> const* points, short const* codes, Attributes attributes)
+{
+    bool const blended = attributes.has_vertex_colors();
+    Rounded_Points whole(count, points);
+    Scratch<ZO_RGB32> colors(blended ? count : 0);
+    if (!whole || !colors)
+        return;
+    ZO_RGB32 const* const given = blended ? attributes.colors : nullptr;
+    if (blended) {
+        std::copy_n(given, count, colors.data());
+        attributes.colors = colors.data();
+    }
+
+    ZO_Int_Rectangle const& border = integer_safe_rectangle;
+    int const last = count - 1;
+    if (count == 2 && codes[0] && codes[1]) {
+        if (!ZR_Preclip_Ends(codes, border, points, whole.data(), given, colors.data()))
+            return;
+    } else {
+        if (codes[0])
+            ZR_Preclip_Head(codes[0], border, points, whole.data(), given, colors.data());
+        if (codes[last])
+            ZR_Preclip_Tail(codes[last], border, points + last - 1, &whole[last], advanced(given, last - 1),
+                            blended ? &colors[last] : nullptr);
+    }
+    attributes.as_family(
+        [&](auto const& family) { target.draw_unclipped(family.polyline, count, whole.data(), family); });
+}
+
+template <class Real>
+void split_at_safe_range(Target target, int count, ZO_Point_Of<Real> const* points, Attributes const& attributes)
+{
+    Scratch<short> codes(count);
+    if (!codes || ZR_Clip(integer_safe_rectangle, count, points, codes.data()) == 0)
+        return;
+    for (int first = 0, last = 1; last < count; first = last++) {
+        if (codes[first] & codes[last])
+            continue;
+        while (last + 1 < count && codes[last] == 0)
+            ++last;
+        round_piece(target, last - first + 1, points + first, &codes[first], attributes.from(first));
+    }
+}
+
+void split_at_hard_clip(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
+{
+    Scratch<short> codes(count);
+    if (!codes || ZR_Clip(target.rendition->hard_clip(), count, points, codes.data()) == 0)
+        return;
+    for (int first = 0, last = 1; last < count; first = last++) {
+        Attributes const own = attributes.from(first);
+        if ((codes[first] | codes[last]) == 0) {
+            while (last + 1 < count && codes[last + 1] == 0)
+                ++last;
+            own.as_family([&](auto const& family) {
+                target.draw_clipped(family.polyline, last - first + 1, points + first, family);
+            });
+        } else if (!(codes[first] & codes[last])) {
+            ZR_Draw_Clipped_2D_Line(target.renderer, target.rendition, points + first, points + last, own.colors,
+                                    own.has_vertex_colors() ? own.colors + 1 : own.colors, false);
+        }
+    }
+}
+
+template <class Point, class Family> void draw_thin(Target target, int count, Point const* points, Family const& family)
+{
+    Scratch<ZO_DCI_Point> whole(count);
+    if (count < 0 || !whole)
+        return;
+    if (round_within_safe_range(count, points, whole.data())) [[likely]]
+        return target.draw_unclipped(Family::polyline, count, whole.data(), family);
+
+    for_each_finite_run(count, points, [&](int first, int length) {
+        split_at_safe_range(target, length, points + first, family.attributes().from(first));
+    });
+}
+
+template <class Family> void draw_thin(Target target, int count, ZO_DCI_Point const* points, Family const& family)
+{
+    if (count < 2)
+        return;
+    if (all_inside(target.rendition->hard_clip(), count, points)) [[likely]]
+        target.draw_clipped(Family::polyline, count, points, family);
+    else
+        split_at_hard_clip(target, count, points, family.attributes());
+}
+
+template <class Point, class Family>
+void draw_polyline(Target target, int count, Point const* points, Family const& family)
+{
+    // Only this one of the eight keeps a lone point from the shape engine and the wide-line generator.
+    if (std::same_as<Point, ZO_DCI_Point> && std::same_as<Family, Plain> && count < 2)
+        return;
+    if (!is_wide_or_dashed(target))
+        draw_thin(target, count, points, family);
+    else if (!drawn_as_shaped_line(target, count, points, family))
+        draw_wide_2d_polyline(target, count, points, family);
+}
+
+} // namespace
+
+void ZR_Standard_Draw_2D_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                  ZO_Point const* points)
+{
+    draw_polyline({renderer, rendition}, count, points, Plain{});
+}
+
+void ZR_Standard_Draw_2D_Colorized_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                            ZO_Point const* points, ZO_RGB32 const* colors, bool single)
+{
+    draw_polyline({renderer, rendition}, count, points, Colorized{colors, single});
+}
+
+void ZR_Standard_Draw_2D_Gouraud_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                          ZO_Point const* points, ZO_RGB32 const* colors)
+{
+    draw_polyline({renderer, rendition}, count, points, Gouraud{colors});
+}
+
+void ZR_Standard_Draw_2D_Phong_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                        ZO_Point const* points, ZO_Vector const* normals, ZO_RGB32 const* colors,
+                                        ZO_Point const* positions, float const* w)
+{
+    draw_polyline({renderer, rendition}, count, points, Phong{normals, colors, positions, w});
+}
+
+void ZR_Standard_Draw_2DD_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                   ZO_Point_D const* points)
+{
+    draw_thin({renderer, rendition}, count, points, Plain{});
+}
+
+void ZR_Standard_Draw_2DD_Colorized_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                             ZO_Point_D const* points, ZO_RGB32 const* colors, bool single)
+{
+    draw_thin({renderer, rendition}, count, points, Colorized{colors, single});
+}
+
+void ZR_Standard_Draw_2DD_Gouraud_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                           ZO_Point_D const* points, ZO_RGB32 const* colors)
+{
+    draw_thin({renderer, rendition}, count, points, Gouraud{colors});
+}
+
+void ZR_Standard_Draw_2DD_Phong_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                         ZO_Point_D const* points, ZO_Vector const* normals, ZO_RGB32 const* colors,
+                                         ZO_Point_D const* /*positions*/, float const* w)
+{
+    draw_thin({renderer, rendition}, count, points, Phong{normals, colors, nullptr, w});
+}
+
+void ZR_Standard_Draw_2DI_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                   ZO_DCI_Point const* points)
+{
+    draw_polyline({renderer, rendition}, count, points, Plain{});
+}
+
+void ZR_Standard_Draw_2DI_Colorized_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                             ZO_DCI_Point const* points, ZO_RGB32 const* colors, bool single)
+{
+    draw_polyline({renderer, rendition}, count, points, Colorized{colors, single});
+}
+
+void ZR_Standard_Draw_2DI_Gouraud_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                           ZO_DCI_Point const* points, ZO_RGB32 const* colors)
+{
+    draw_polyline({renderer, rendition}, count, points, Gouraud{colors});
+}
+
+void ZR_Standard_Draw_2DI_Phong_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                         ZO_DCI_Point const* points, ZO_Vector const* normals, ZO_RGB32 const* colors,
+                                         ZO_Point const* positions, float const* w)
+{
+    draw_polyline({renderer, rendition}, count, points, Phong{normals, colors, positions, w});
+}

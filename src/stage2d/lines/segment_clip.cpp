@@ -1,0 +1,197 @@
+#include "raster/vertex.h"
+
+#include <zorel/stage2d/lines.h>
+#include <zorel/state/clip_codes.h>
+
+#include <algorithm>
+
+using namespace zorel;
+
+namespace {
+
+// One edge of a rectangle.
+struct Edge {
+    // Positive outside the rectangle.
+    double excess_of(ZO_Point_D const& point) const
+    {
+        return bit & (Clip_Left | Clip_Bottom) ? position - point.*axis : point.*axis - position;
+    }
+
+    short bit;
+    double ZO_Point_D::*axis;
+    double position;
+};
+
+// A segment whose ends are being moved onto the edges of a rectangle.
+class Segment {
+public:
+    static constexpr int start = 0, end = 1;
+
+    Segment(ZO_Int_Rectangle const& rectangle, ZO_Point_D const& from, ZO_Point_D const& to)
+        : edges_{{Clip_Left, &ZO_Point_D::x, double(rectangle.x0)},
+                 {Clip_Right, &ZO_Point_D::x, double(rectangle.x1)},
+                 {Clip_Bottom, &ZO_Point_D::y, double(rectangle.y0)},
+                 {Clip_Top, &ZO_Point_D::y, double(rectangle.y1)}},
+          given_{from, to}, points_{from, to}
+    {}
+
+    // Moves one end onto the edges of its code. The cut is measured from the other end and put on the edge exactly, so
+    // it loses nothing to the size of an end that is very far away.
+    void cut(int which, short code)
+    {
+        ZO_Point_D& outer = points_[which];
+        ZO_Point_D const& inner = points_[1 - which];
+        for (Edge const& edge : edges_) {
+            if (!(code & edge.bit) || edge.excess_of(outer) <= 0)
+                continue;
+            outer = inner + (outer - inner) * fraction_at(edge, inner, outer);
+            outer.*edge.axis = edge.position;
+            fractions_[which] = fraction_at(edge, given_[start], given_[end]);
+        }
+    }
+
+    // Cuts both ends, and says whether more than a point of the segment is left.
+    bool cut(short const* codes)
+    {
+        for (int const which : {start, end}) {
+            auto const hides_all = [&](Edge const& edge) {
+                return codes[which] & edge.bit && edge.excess_of(points_[1 - which]) >= 0;
+            };
+            if (std::ranges::any_of(edges_, hides_all))
+                return false;
+            cut(which, codes[which]);
+        }
+        return true;
+    }
+
+    ZO_Point_D const& point(int which) const { return points_[which]; }
+    // How far along the given segment the end now lies.
+    double fraction(int which) const { return fractions_[which]; }
+
+private:
+    static double fraction_at(Edge const& edge, ZO_Point_D const& from, ZO_Point_D const& to)
+    {
+        return (edge.position - from.*edge.axis) / (to.*edge.axis - from.*edge.axis);
+    }
+
+    Edge edges_[4];
+    ZO_Point_D given_[2];
+    ZO_Point_D points_[2];
+    double fractions_[2] = {0, 1};
+};
+
+ZO_RGB32 rounded_blend(ZO_RGB32 const* colors, double t)
+{
+    return per_channel([t](int from, int to) { return round_half_up(from + t * (to - from)); }, colors[0], colors[1]);
+}
+
+template <class Point>
+void preclip_end(int which, short code, ZO_Int_Rectangle const& rectangle, Point const* points, ZO_DCI_Point* out,
+                 ZO_RGB32 const* colors, ZO_RGB32* out_color)
+{
+    Segment segment(rectangle, point_as<double>(points[0]), point_as<double>(points[1]));
+    segment.cut(which, code);
+    *out = rounded(segment.point(which));
+    if (colors)
+        *out_color = rounded_blend(colors, segment.fraction(which));
+}
+
+template <class Point>
+bool preclip_ends(short const* codes, ZO_Int_Rectangle const& rectangle, Point const* points, ZO_DCI_Point* out,
+                  ZO_RGB32 const* colors, ZO_RGB32* out_colors)
+{
+    Segment segment(rectangle, point_as<double>(points[0]), point_as<double>(points[1]));
+    if (!segment.cut(codes))
+        return false;
+    for (int const which : {Segment::start, Segment::end}) {
+        out[which] = rounded(segment.point(which));
+        if (colors)
+            out_colors[which] = rounded_blend(colors, segment.fraction(which));
+    }
+    return true;
+}
+
+// A segment that enters the hard clip rectangle later than this is drawn from its other end.
+constexpr double latest_entry = 0.99;
+
+void draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& to, ZO_RGB32 const* from_color,
+                       ZO_RGB32 const* to_color, bool reversed)
+{
+    ZO_Transform_Data const& transform = target.rendition->transform();
+    ZO_Int_Rectangle const& clip = transform.hard_clip;
+    if (clip.empty() || !is_finite(from) || !is_finite(to))
+        return;
+    ZO_Point_D const ends[] = {from, to};
+    short codes[2];
+    ZR_Clip(clip, 2, ends, codes);
+    Segment segment(clip, from, to);
+    if (!segment.cut(codes))
+        return;
+    if (segment.fraction(Segment::start) > latest_entry && !reversed)
+        return draw_clipped_line(target, to, from, to_color, from_color, true);
+
+    ZO_Point points[2];
+    ZO_RGB32 colors[2];
+    for (int const which : {Segment::start, Segment::end}) {
+        ZO_Point_D const& point = segment.point(which);
+        points[which] = {float(std::clamp<double>(point.x, clip.x0, clip.x1)),
+                         float(std::clamp<double>(point.y, clip.y0, clip.y1)),
+                         codes[which] && !transform.depth_buffered ? 0 : float(point.z)};
+        if (from_color)
+            colors[which] = blend(*from_color, *to_color, float(segment.fraction(which)));
+    }
+    if (from_color)
+        target.call(ZO_Slot::draw_dc_gouraud_polyline, 2, points, colors);
+    else
+        target.call(ZO_Slot::draw_dc_polyline, 2, points);
+}
+
+} // namespace
+
+void ZR_Preclip_Head(short code, ZO_Int_Rectangle const& rectangle, ZO_Point const* segment, ZO_DCI_Point* out,
+                     ZO_RGB32 const* colors, ZO_RGB32* out_color)
+{
+    preclip_end(Segment::start, code, rectangle, segment, out, colors, out_color);
+}
+
+void ZR_Preclip_Head(short code, ZO_Int_Rectangle const& rectangle, ZO_Point_D const* segment, ZO_DCI_Point* out,
+                     ZO_RGB32 const* colors, ZO_RGB32* out_color)
+{
+    preclip_end(Segment::start, code, rectangle, segment, out, colors, out_color);
+}
+
+void ZR_Preclip_Tail(short code, ZO_Int_Rectangle const& rectangle, ZO_Point const* segment, ZO_DCI_Point* out,
+                     ZO_RGB32 const* colors, ZO_RGB32* out_color)
+{
+    preclip_end(Segment::end, code, rectangle, segment, out, colors, out_color);
+}
+
+void ZR_Preclip_Tail(short code, ZO_Int_Rectangle const& rectangle, ZO_Point_D const* segment, ZO_DCI_Point* out,
+                     ZO_RGB32 const* colors, ZO_RGB32* out_color)
+{
+    preclip_end(Segment::end, code, rectangle, segment, out, colors, out_color);
+}
+
+bool ZR_Preclip_Ends(short const* codes, ZO_Int_Rectangle const& rectangle, ZO_Point const* segment, ZO_DCI_Point* out,
+                     ZO_RGB32 const* colors, ZO_RGB32* out_colors)
+{
+    return preclip_ends(codes, rectangle, segment, out, colors, out_colors);
+}
+
+bool ZR_Preclip_Ends(short const* codes, ZO_Int_Rectangle const& rectangle, ZO_Point_D const* segment,
+                     ZO_DCI_Point* out, ZO_RGB32 const* colors, ZO_RGB32* out_colors)
+{
+    return preclip_ends(codes, rectangle, segment, out, colors, out_colors);
+}
+
+void ZR_Draw_Clipped_2D_Line(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, ZO_Point const* p0,
+                             ZO_Point const* p1, ZO_RGB32 const* c0, ZO_RGB32 const* c1, bool reversed)
+{
+    draw_clipped_line({renderer, rendition}, point_as<double>(*p0), point_as<double>(*p1), c0, c1, reversed);
+}
+
+void ZR_Draw_Clipped_2D_Line(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, ZO_DCI_Point const* p0,
+                             ZO_DCI_Point const* p1, ZO_RGB32 const* c0, ZO_RGB32 const* c1, bool reversed)
+{
+    draw_clipped_line({renderer, rendition}, point_as<double>(*p0), point_as<double>(*p1), c0, c1, reversed);
+}
