@@ -58,24 +58,24 @@ void set_2d_lines(ZO_Renderer_Data& renderer)
 
 void set_2d_markers(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_2d_polymarker, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_polymarker, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2d_colorized_polymarker, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_colorized_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_polymarker, ZR_Standard_Draw_2D_Polymarker);
+    renderer.set_action(ZO_Slot::draw_2di_polymarker, ZR_Standard_Draw_2DI_Polymarker);
+    renderer.set_action(ZO_Slot::draw_2d_colorized_polymarker, ZR_Standard_Draw_2D_Colorized_Polymarker);
+    renderer.set_action(ZO_Slot::draw_2di_colorized_polymarker, ZR_Standard_Draw_2DI_Colorized_Polymarker);
 }
 
 void set_2d_polygons(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_2d_polygon, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_polygon, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_polygon, ZR_Standard_Draw_2D_Polygon);
+    renderer.set_action(ZO_Slot::draw_2di_polygon, ZR_Standard_Draw_2DI_Polygon);
 }
 
 void set_2d_curves(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_2d_ellipse, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_ellipse, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2d_elliptical_arc, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_elliptical_arc, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_ellipse, ZR_Standard_Draw_2D_Ellipse);
+    renderer.set_action(ZO_Slot::draw_2di_ellipse, ZR_Standard_Draw_2DI_Ellipse);
+    renderer.set_action(ZO_Slot::draw_2d_elliptical_arc, ZR_Standard_Draw_2D_Elliptical_Arc);
+    renderer.set_action(ZO_Slot::draw_2di_elliptical_arc, ZR_Standard_Draw_2DI_Elliptical_Arc);
 
     renderer.set_action(ZO_Slot::draw_2d_dot, ZR_Standard_Draw_2D_Dot);
     renderer.set_action(ZO_Slot::draw_2di_dot, ZR_Standard_Draw_2DI_Dot);
@@ -117,24 +117,24 @@ void set_dc_lines(ZO_Renderer_Data& renderer)
 
 void set_dc_markers(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_dc_polymarker, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_polymarker, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_colorized_polymarker, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_colorized_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_polymarker, ZR_Standard_Draw_DC_Polymarker);
+    renderer.set_action(ZO_Slot::draw_dci_polymarker, ZR_Standard_Draw_DCI_Polymarker);
+    renderer.set_action(ZO_Slot::draw_dc_colorized_polymarker, ZR_Standard_Draw_DC_Colorized_Polymarker);
+    renderer.set_action(ZO_Slot::draw_dci_colorized_polymarker, ZR_Standard_Draw_DCI_Colorized_Polymarker);
 }
 
 void set_dc_polygons(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_dc_polygon, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_polygon, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_polygon, ZR_Standard_Draw_DC_Polygon);
+    renderer.set_action(ZO_Slot::draw_dci_polygon, ZR_Standard_Draw_DCI_Polygon);
 }
 
 void set_dc_curves(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_dc_ellipse, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_ellipse, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_elliptical_arc, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_elliptical_arc, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_ellipse, ZR_Standard_Draw_DC_Ellipse);
+    renderer.set_action(ZO_Slot::draw_dci_ellipse, ZR_Standard_Draw_DCI_Ellipse);
+    renderer.set_action(ZO_Slot::draw_dc_elliptical_arc, ZR_Standard_Draw_DC_Elliptical_Arc);
+    renderer.set_action(ZO_Slot::draw_dci_elliptical_arc, ZR_Standard_Draw_DCI_Elliptical_Arc);
 
     renderer.set_action(ZO_Slot::draw_dc_dot, ZR_Standard_Draw_DC_Dot);
     renderer.set_action(ZO_Slot::draw_dci_dot, ZR_Standard_Draw_DCI_Dot);

@@ -136,6 +136,26 @@ struct Textured {
     ZO_Vector const* normals;
 };
 
+// Calls `routine` with the family of a primitive that has one colour, or none.
+template <class Routine> void with_optional_color(ZO_RGB32 const* color, bool single, Routine routine)
+{
+    if (color)
+        routine(Colorized{color, single});
+    else
+        routine(Plain{});
+}
+
+// The slots of the primitives that have no families, as they take one colour or null.
+inline constexpr Stage_Slots<ZO_Slot::Polygon> polygon_slots{ZO_Slot::draw_2d_polygon, ZO_Slot::draw_dc_polygon,
+                                                             ZO_Slot::draw_2di_polygon, ZO_Slot::draw_dci_polygon};
+inline constexpr Stage_Slots<ZO_Slot::Curve> ellipse_slots{ZO_Slot::draw_2d_ellipse, ZO_Slot::draw_dc_ellipse,
+                                                           ZO_Slot::draw_2di_ellipse, ZO_Slot::draw_dci_ellipse};
+inline constexpr Stage_Slots<ZO_Slot::Curve> arc_slots{ZO_Slot::draw_2d_elliptical_arc, ZO_Slot::draw_dc_elliptical_arc,
+                                                       ZO_Slot::draw_2di_elliptical_arc,
+                                                       ZO_Slot::draw_dci_elliptical_arc};
+inline constexpr Stage_Slots<ZO_Slot::Dot> dot_slots{ZO_Slot::draw_2d_dot, ZO_Slot::draw_dc_dot, ZO_Slot::draw_2di_dot,
+                                                     ZO_Slot::draw_dci_dot};
+
 template <class Routine> void Attributes::as_family(Routine routine) const
 {
     if (parameters)

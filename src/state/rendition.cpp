@@ -1,5 +1,6 @@
 // Making a rendition, and the setters of its transform block.
 
+#include "state/device_region.h"
 #include "state/rendition_edit.h"
 
 using namespace zorel;
@@ -139,7 +140,7 @@ void ZO_Rendition::reset_hard_clip(bool in_place)
 void ZO_Rendition::set_complex_clip(ZO_Contour_Set const& region, bool in_place)
 {
     ZO_Transform_Data& block = edit(*this, transform_block, in_place);
-    block.complex_clip = region;
+    block.complex_clip = in_device_form(region);
     block.combined_clip_valid = false;
 }
 

@@ -47,12 +47,13 @@ ZO_Matrix mirror_in_x()
     return mirror;
 }
 
+// Faces leave out their right and top edges, so the outline runs beyond the last column and the top row.
 ZO_Contour_Set outline_of(ZO_Int_Rectangle const& rectangle)
 {
     if (rectangle.empty())
         return {};
-    float const left = float(rectangle.x0), right = float(rectangle.x1);
-    float const bottom = float(rectangle.y0), top = float(rectangle.y1);
+    float const left = float(rectangle.x0), right = float(rectangle.x1 + 1.0);
+    float const bottom = float(rectangle.y0), top = float(rectangle.y1 + 1.0);
     ZO_Point const corners[] = {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}};
     ZO_Contour_Set outline(std::size(corners), corners, true);
     outline.force_projection({0, 0, 1});

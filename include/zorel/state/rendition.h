@@ -59,7 +59,8 @@ public:
     // These two are built when first asked for and kept in the transform block, even a shared one, under new ids.
     // Renditions that share the block must not ask from two threads at once.
 
-    // The part of the hard clip rectangle that lies in the complex clip. When it is null, nothing is visible.
+    // The part of the hard clip's pixels that lies in the complex clip; a pixel's square reaches one beyond its
+    // coordinates. When it is null, nothing is visible.
     ZO_Contour_Set const& combined_clip() const;
     // Modelling x viewing x projection.
     ZO_Matrix const& object_to_projected() const;
@@ -87,7 +88,8 @@ public:
     void restrict_hard_clip(ZO_Int_Rectangle const& rectangle, bool in_place = false);
     // Back to the renderer's window. Nothing happens without a renderer.
     void reset_hard_clip(bool in_place = false);
-    // A region of float points in device coordinates.
+    // A region in device coordinates, of which only x and y count. One of double points is kept as a float copy, and
+    // one without area hides everything.
     void set_complex_clip(ZO_Contour_Set const& region, bool in_place = false);
     // set_complex_clip(nullptr) removes the region.
     void set_complex_clip(void*, bool in_place = false);

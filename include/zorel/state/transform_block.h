@@ -37,7 +37,7 @@ public:
     ZO_Matrix object_to_projected;
     // Nothing is drawn outside it, and nothing at all when its bounds cross.
     ZO_Int_Rectangle hard_clip{};
-    // A region to which drawing is further limited, or null.
+    // A region of float points to which drawing is further limited, or null.
     ZO_Contour_Set complex_clip;
     // Out of date unless combined_clip_valid is set; read it through ZO_Rendition::combined_clip().
     ZO_Contour_Set combined_clip;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <zorel/state/rendition.h>
+
+// The standard routines for a polygon that may lie anywhere. One inside the hard clip rectangle goes on whole to the DC
+// or DCI action. Of those that cross its border, a triangle goes to the polytriangle action of its own stage, and any
+// other is cut to the hard and the complex clip, its pieces going to draw_dc_polygon. A null colour means the
+// rendition's. A polygon with a coordinate that is not finite draws nothing.
+
+ZOREL_API void ZR_Standard_Draw_2D_Polygon(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                           ZO_Point const* points, ZO_RGB32 const* color);
+ZOREL_API void ZR_Standard_Draw_2DI_Polygon(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                                            ZO_DCI_Point const* points, ZO_RGB32 const* color);

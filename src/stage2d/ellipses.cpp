@@ -1,0 +1,99 @@
+#include "raster/curve.h"
+#include "stage2d/containment.h"
+
+#include <zorel/stage2d/ellipses.h>
+
+using namespace zorel;
+
+namespace {
+
+struct Filled {
+    static constexpr auto slots = ellipse_slots;
+
+    template <class Point> static void draw(Target target, Curve_Points<Point> const& outline, ZO_RGB32 const* color)
+    {
+        target.call(polygon_slots.unclipped(outline.data()), outline.polygon_count, outline.data(), color);
+    }
+};
+
+struct Stroked {
+    static constexpr auto slots = arc_slots;
+
+    template <class Point> static void draw(Target target, Curve_Points<Point> const& outline, ZO_RGB32 const* color)
+    {
+        ZO_Rendition const bevelled = arc_form(*target.rendition);
+        with_optional_color(color, true, [&](auto const& family) {
+            target.with(bevelled).draw_unclipped(family.polyline, outline.arc_count, outline.data(), family);
+        });
+    }
+};
+
+// Whether the curve's box lies in the rectangle, at least `margin` from its edges.
+template <class Point> bool lies_within(ZO_Int_Rectangle const& rectangle, double margin, Curve<Point> const& curve)
+{
+    ZO_Point_D const center = point_as<double>(curve.center);
+    double const half_width = curve.rotation == 0 ? std::abs(double(curve.radii.x)) : curve.reach();
+    double const half_height = curve.rotation == 0 ? std::abs(double(curve.radii.y)) : curve.reach();
+    return center.x - half_width >= rectangle.x0 + margin && center.x + half_width <= rectangle.x1 - margin &&
+           center.y - half_height >= rectangle.y0 + margin && center.y + half_height <= rectangle.y1 - margin;
+}
+
+// Leaves the clipping to the polygon and polyline actions.
+template <class Kind, class Point>
+void draw_clipped_curve(Target target, Curve<Point> const& curve, ZO_RGB32 const* color)
+{
+    if (curve.is_dot()) {
+        target.call(dot_slots.unclipped(&curve.center), &curve.center, color);
+    } else if (lies_within(integer_safe_rectangle, 0, curve)) {
+        if (Curve_Points<ZO_DCI_Point> const outline(curve); outline)
+            Kind::draw(target, outline, color);
+    } else if (Curve_Points<ZO_Point> const outline(curve.in_floats()); outline) {
+        Kind::draw(target, outline, color);
+    }
+}
+
+template <class Kind, class Point> void draw_curve(Target target, Curve<Point> const& curve, ZO_RGB32 const* color)
+{
+    // The points of a float curve have yet to be rounded.
+    constexpr double margin = std::same_as<Point, ZO_Point> ? 0.5 : 0;
+    if (!curve.is_finite())
+        return;
+
+    if (curve.radii.x < 0 || curve.radii.y < 0)
+        draw_clipped_curve<Kind>(target, curve.in_floats(), color);
+    else if (lies_within(target.rendition->hard_clip(), margin, curve))
+        target.call(Kind::slots.clipped(&curve.center), &curve.center, &curve.radii, curve.start, curve.end,
+                    curve.rotation, color);
+    else
+        draw_clipped_curve<Kind>(target, curve, color);
+}
+
+} // namespace
+
+void ZR_Standard_Draw_2D_Ellipse(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                 ZO_Point const* center, ZO_Point const* radii, double start, double end,
+                                 double rotation, ZO_RGB32 const* color)
+{
+    draw_curve<Filled, ZO_Point>({renderer, rendition}, {*center, *radii, start, end, rotation}, color);
+}
+
+void ZR_Standard_Draw_2DI_Ellipse(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                  ZO_DCI_Point const* center, ZO_DCI_Point const* radii, double start, double end,
+                                  double rotation, ZO_RGB32 const* color)
+{
+    draw_curve<Filled, ZO_DCI_Point>({renderer, rendition}, {*center, *radii, start, end, rotation}, color);
+}
+
+void ZR_Standard_Draw_2D_Elliptical_Arc(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                        ZO_Point const* center, ZO_Point const* radii, double start, double end,
+                                        double rotation, ZO_RGB32 const* color)
+{
+    draw_curve<Stroked, ZO_Point>({renderer, rendition}, {*center, *radii, start, end, rotation}, color);
+}
+
+void ZR_Standard_Draw_2DI_Elliptical_Arc(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
+                                         ZO_DCI_Point const* center, ZO_DCI_Point const* radii, double start,
+                                         double end, double rotation, ZO_RGB32 const* color)
+{
+    draw_curve<Stroked, ZO_DCI_Point>({renderer, rendition}, {*center, *radii, start, end, rotation}, color);
+}
