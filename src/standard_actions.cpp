@@ -83,8 +83,8 @@ void set_2d_curves(ZO_Renderer_Data& renderer)
 
 void set_2d_images(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_2d_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_2di_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_2d_image, ZR_Standard_Draw_2D_Image);
+    renderer.set_action(ZO_Slot::draw_2di_image, ZR_Standard_Draw_2DI_Image);
 }
 
 void set_dc_triangles(ZO_Renderer_Data& renderer)
@@ -142,30 +142,30 @@ void set_dc_curves(ZO_Renderer_Data& renderer)
 
 void set_dc_images(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::draw_dc_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_rgb32_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_rgb32_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_cmyk32_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_cmyk32_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_index8_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_index8_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_gray8_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_gray8_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_bitonal_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_bitonal_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_image, ZR_Standard_Draw_DC_Image);
+    renderer.set_action(ZO_Slot::draw_dci_image, ZR_Standard_Draw_DCI_Image);
+    renderer.set_action(ZO_Slot::draw_dc_rgb32_image, ZR_Standard_Draw_DC_RGB32_Image);
+    renderer.set_action(ZO_Slot::draw_dci_rgb32_image, ZR_Standard_Draw_DCI_RGB32_Image);
+    renderer.set_action(ZO_Slot::draw_dc_cmyk32_image, ZR_Standard_Draw_DC_CMYK32_Image);
+    renderer.set_action(ZO_Slot::draw_dci_cmyk32_image, ZR_Standard_Draw_DCI_CMYK32_Image);
+    renderer.set_action(ZO_Slot::draw_dc_index8_image, ZR_Standard_Draw_DC_Index8_Image);
+    renderer.set_action(ZO_Slot::draw_dci_index8_image, ZR_Standard_Draw_DCI_Index8_Image);
+    renderer.set_action(ZO_Slot::draw_dc_gray8_image, ZR_Standard_Draw_DC_Gray8_Image);
+    renderer.set_action(ZO_Slot::draw_dci_gray8_image, ZR_Standard_Draw_DCI_Gray8_Image);
+    renderer.set_action(ZO_Slot::draw_dc_bitonal_image, ZR_Standard_Draw_DC_Bitonal_Image);
+    renderer.set_action(ZO_Slot::draw_dci_bitonal_image, ZR_Standard_Draw_DCI_Bitonal_Image);
 
     // These four hand their work to the DCI slots of the same names, which are the driver's to fill.
-    renderer.set_action(ZO_Slot::draw_dc_depth16_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dc_depth32_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::read_dc_color_image, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::read_dc_depth_image, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_depth16_image, ZR_Standard_Draw_DC_Depth16_Image);
+    renderer.set_action(ZO_Slot::draw_dc_depth32_image, ZR_Standard_Draw_DC_Depth32_Image);
+    renderer.set_action(ZO_Slot::read_dc_color_image, ZR_Standard_Read_DC_Color_Image);
+    renderer.set_action(ZO_Slot::read_dc_depth_image, ZR_Standard_Read_DC_Depth_Image);
 }
 
 void set_clears(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::clear_drawing_buffer, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::clear_z_buffer, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::clear_drawing_buffer, ZR_Standard_Clear_Drawing_Buffer);
+    renderer.set_action(ZO_Slot::clear_z_buffer, ZR_Standard_Clear_Z_Buffer);
 }
 
 // Textured lines and markers appear only on a driver that draws them itself.
@@ -183,8 +183,8 @@ void set_undrawn_primitives(ZO_Renderer_Data& renderer)
 
 void set_frame_buffer(ZO_Renderer_Data& renderer)
 {
-    renderer.set_action(ZO_Slot::create_frame_buffer, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::display_frame_buffer, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::create_frame_buffer, ZR_Standard_Create_Frame_Buffer);
+    renderer.set_action(ZO_Slot::display_frame_buffer, ZR_Standard_Display_Frame_Buffer);
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 #include <zorel/geometry/vertex_set.h>
 #include <zorel/raster/dots.h>
 #include <zorel/raster/ellipses.h>
+#include <zorel/raster/frame_buffer.h>
+#include <zorel/raster/images.h>
 #include <zorel/raster/lines.h>
 #include <zorel/raster/markers.h>
 #include <zorel/raster/polygons.h>
@@ -35,6 +37,7 @@
 #include <zorel/raster/triangles.h>
 #include <zorel/stage2d/dots.h>
 #include <zorel/stage2d/ellipses.h>
+#include <zorel/stage2d/images.h>
 #include <zorel/stage2d/lines.h>
 #include <zorel/stage2d/markers.h>
 #include <zorel/stage2d/polygons.h>
