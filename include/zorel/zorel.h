@@ -25,6 +25,7 @@
 #include <zorel/geometry/polygon_rank.h>
 #include <zorel/geometry/segment_set.h>
 #include <zorel/geometry/vertex_set.h>
+#include <zorel/raster/caps_and_joins.h>
 #include <zorel/raster/dots.h>
 #include <zorel/raster/ellipses.h>
 #include <zorel/raster/frame_buffer.h>
