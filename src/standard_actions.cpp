@@ -96,11 +96,11 @@ void set_dc_triangles(ZO_Renderer_Data& renderer)
     renderer.set_action(ZO_Slot::draw_dc_gouraud_polytriangle, ZR_Standard_Draw_DC_Gouraud_Polytriangle);
     renderer.set_action(ZO_Slot::draw_dci_gouraud_polytriangle, ZR_Standard_Draw_DCI_Gouraud_Polytriangle);
 
-    renderer.set_action(ZO_Slot::draw_dc_phong_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_phong_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_phong_polytriangle, ZR_Standard_Draw_DC_Phong_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_dci_phong_polytriangle, ZR_Standard_Draw_DCI_Phong_Polytriangle);
 
-    renderer.set_action(ZO_Slot::draw_dc_textured_polytriangle, ZR_Empty_Action);
-    renderer.set_action(ZO_Slot::draw_dci_textured_polytriangle, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_dc_textured_polytriangle, ZR_Standard_Draw_DC_Textured_Polytriangle);
+    renderer.set_action(ZO_Slot::draw_dci_textured_polytriangle, ZR_Standard_Draw_DCI_Textured_Polytriangle);
 }
 
 void set_dc_lines(ZO_Renderer_Data& renderer)

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-// Every conversion from floating point to integer. All of them saturate, and give 0 for a NaN.
+// Every conversion from floating point to integer. They give 0 for a NaN, and saturate unless they say otherwise.
 namespace zorel {
 
 // Toward zero.
@@ -17,6 +17,13 @@ template <class Integer = int> Integer truncate(double value)
     if (std::abs(value) < double(Limits::max())) [[likely]]
         return static_cast<Integer>(value);
     return value > 0 ? Limits::max() : value < 0 ? Limits::min() : 0;
+}
+
+// For loops that must vectorise. It has no branch, and gives 0 where truncate() would saturate.
+inline int truncate_or_zero(float value)
+{
+    std::uint32_t const fits = -std::uint32_t(std::abs(value) < 0x1p31F);
+    return static_cast<int>(std::bit_cast<float>(std::bit_cast<std::uint32_t>(value) & fits));
 }
 
 template <class Integer = int> Integer round_down(double value)

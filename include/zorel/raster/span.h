@@ -45,3 +45,17 @@ ZOREL_API ZO_Span_Rasterizer ZR_Rasterize_DC_Spans_C08_U;
 ZOREL_API ZO_Span_Rasterizer ZR_Rasterize_DC_Spans_C24_C;
 // A blend from the colour of the left end to that of the right end.
 ZOREL_API ZO_Span_Rasterizer ZR_Rasterize_DC_Spans_C24_G;
+
+// The rasterizers below ask the front material to shade each pixel, and clamp what it gives. They read the colour and
+// the position of both ends, and their w too under Perspective_Parameters or Interpolate_Positions.
+
+// Lights each pixel by its normal.
+ZOREL_API ZO_Span_Rasterizer ZR_Rasterize_DC_Spans_C24_R;
+// The unlit texture at the parameter (u, v, r). A simple RGB32 image that repeats, and whose width and height are
+// powers of two, is read directly: the texel's column and row are then u x width and v x height truncated toward zero.
+ZOREL_API ZO_Span_Rasterizer ZR_Rasterize_DC_Spans_C24_T;
+// The texture, lit at each pixel by its normal.
+ZOREL_API ZO_Span_Rasterizer ZR_Rasterize_DC_Spans_C24_TR;
+// The unlit texture times the diffuse light, plus the specular light. TF reads the light of the left end only.
+ZOREL_API ZO_Span_Rasterizer ZR_Rasterize_DC_Spans_C24_TG;
+ZOREL_API ZO_Span_Rasterizer ZR_Rasterize_DC_Spans_C24_TF;
