@@ -23,17 +23,22 @@ template <class Edge> struct Active_Edge {
         return precedes(upper, next->upper) ? next->side_of(upper) < 0 : side_of(next->upper) > 0;
     }
 
-    Planar_Point lower, upper; // the segment's ends, kept here where every search and test looks
+    // What a search reads comes first and together, the segment's ends included.
+    Planar_Point lower, upper;
+    Edge* children[2];
     Edge* prev;
     Edge* next;
 
     std::uint32_t priority;
-    Edge* parent;
-    Edge* children[2];
+    Edge* parent; // null unless the edge is in the treap
 };
 
-// The row, from left to right: a linked list for finding neighbours, and a treap over the same records for placing a
-// point. Its head is no edge; it stands left of everything, and owns the gap before the first edge.
+// The row, from left to right, as a linked list. Its head is no edge; it stands left of everything, and owns the gap
+// before the first edge.
+//
+// A treap over some of the same records takes a search close to its goal, and the list does the rest. An edge enters
+// the treap only when a search has had to walk far to pass it, which can happen to it but once. So searches take
+// logarithmic time on average, while most edges, and all those of a small polygon, come and go without a rotation.
 template <class Edge> class Active_Edges {
 public:
     explicit Active_Edges(Arena& arena) : pool_(arena) { head_.priority = UINT32_MAX; }
@@ -41,25 +46,20 @@ public:
     // The rightmost edge that passes strictly left of the point, or the head.
     Edge* left_of(Planar_Point point)
     {
-        Edge* found = &head_;
-        for (Edge* edge = head_.children[1]; edge;) {
-            bool const is_left = edge->side_of(point) < 0;
-            found = is_left ? edge : found;
-            edge = edge->children[is_left];
+        Edge* indexed = indexed_left_of(point);
+        Edge* edge = indexed;
+        for (int steps = 1; edge->next && edge->next->side_of(point) < 0; ++steps) {
+            edge = edge->next;
+            if (steps % longest_walk == 0)
+                index_after(std::exchange(indexed, edge), edge);
         }
-        return found;
+        return edge;
     }
 
     // The new edge is blank.
     Edge* insert_after(Edge* left)
     {
         Edge* const edge = pool_.take({});
-        bool const hangs_on_left = !left->children[1];
-        attach(hangs_on_left ? left : left->next, hangs_on_left, edge);
-        edge->priority = next_priority();
-        while (edge->priority > edge->parent->priority)
-            raise(edge);
-
         edge->prev = left;
         edge->next = std::exchange(left->next, edge);
         if (edge->next)
@@ -69,11 +69,8 @@ public:
 
     void erase(Edge* edge)
     {
-        auto const& children = edge->children;
-        while (children[0] && children[1])
-            raise(children[children[1]->priority > children[0]->priority]);
-        attach(edge->parent, is_right_child(edge), children[0] ? children[0] : children[1]);
-
+        if (edge->parent)
+            remove_from_index(edge);
         edge->prev->next = edge->next;
         if (edge->next)
             edge->next->prev = edge->prev;
@@ -81,6 +78,41 @@ public:
     }
 
 private:
+    static constexpr int longest_walk = 4;
+
+    Edge* indexed_left_of(Planar_Point point)
+    {
+        Edge* found = &head_;
+        for (Edge* edge = head_.children[1]; edge;) {
+            for (Edge const* const child : edge->children)
+                __builtin_prefetch(child);
+            bool const is_left = edge->side_of(point) < 0;
+            found = is_left ? edge : found;
+            edge = edge->children[is_left];
+        }
+        return found;
+    }
+
+    void index_after(Edge* predecessor, Edge* edge)
+    {
+        Edge* parent = predecessor;
+        bool on_right = true;
+        for (; parent->children[on_right]; on_right = false)
+            parent = parent->children[on_right];
+        attach(parent, on_right, edge);
+        edge->priority = next_priority();
+        while (edge->priority > edge->parent->priority)
+            raise(edge);
+    }
+
+    static void remove_from_index(Edge* edge)
+    {
+        auto const& children = edge->children;
+        while (children[0] && children[1])
+            raise(children[children[1]->priority > children[0]->priority]);
+        attach(edge->parent, is_right_child(edge), children[0] ? children[0] : children[1]);
+    }
+
     static bool is_right_child(Edge const* edge) { return edge->parent->children[1] == edge; }
 
     static void attach(Edge* parent, bool on_right, Edge* child)

@@ -9,7 +9,7 @@ enum class Side { Left, Right };
 
 // A chain holds the corners of a monotone polygon that have not been dealt with yet, newest first.
 struct ZO_Contour_Link {
-    Sweep_Point const* corner;
+    Sweep_Point corner;
     ZO_Contour_Link* next;
     Side side; // of the polygon; the corner that opened it counts as Left
 };
@@ -32,7 +32,7 @@ protected:
 
     ZO_Contour_Link* push(ZO_Contour_Link* chain, Sweep_Point const& corner, Side side)
     {
-        return links_.take({&corner, chain, side});
+        return links_.take({corner, chain, side});
     }
     ZO_Contour_Link* pop(ZO_Contour_Link* chain)
     {

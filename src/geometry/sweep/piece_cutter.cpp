@@ -35,11 +35,12 @@ void Piece_Cutter::close(ZO_Contour_Link* chain, Sweep_Point const& top)
     Flank left{left_stops.data()}, right{right_stops.data()};
     left.append(top, 0);
     right.append(top, 0);
-    for (int depth = 1; chain; chain = pop(chain), ++depth) {
-        if (chain->side == Side::Left)
-            left.append(*chain->corner, depth);
-        if (chain->side == Side::Right || !chain->next)
-            right.append(*chain->corner, depth);
+    int depth = 1;
+    for (ZO_Contour_Link const* link = chain; link; link = link->next, ++depth) {
+        if (link->side == Side::Left)
+            left.append(link->corner, depth);
+        if (link->side == Side::Right || !link->next)
+            right.append(link->corner, depth);
     }
 
     if (count > max_points_)
@@ -47,6 +48,8 @@ void Piece_Cutter::close(ZO_Contour_Link* chain, Sweep_Point const& top)
     left.cut = left.last;
     right.cut = right.last;
     report(left, right);
+    while (chain)
+        chain = pop(chain);
 }
 
 // Walks down both flanks by level, and reports every piece but the last.

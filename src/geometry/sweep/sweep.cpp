@@ -1,17 +1,9 @@
 #include "geometry/sweep/sweep.h"
 
-#include "core/rounding.h"
-
-#include <numeric>
-#include <ranges>
+#include "geometry/sweep/event_order.h"
 
 namespace zorel {
 namespace {
-
-bool coincide(Planar_Point a, Planar_Point b)
-{
-    return a == b;
-}
 
 int turn(Sweep_Segment const& a, Sweep_Segment const& b)
 {
@@ -75,46 +67,13 @@ void Sweep::add_ring(std::span<ZO_Contour_Event> ring)
     }
 }
 
-// Dealing the vertices into as many bands of v leaves little to sort, unless they crowd together.
-Sweep::Events Sweep::sorted_events()
-{
-    std::span const vertices(vertices_, vertex_count_);
-    auto const [low, high] = std::ranges::minmax(vertices | std::views::transform(&Sweep_Point::v));
-    double const bands_per_unit = vertex_count_ / (high - low);
-    auto const band_of = [&, low = low](Sweep_Point const& vertex) {
-        return std::min(truncate((vertex.v - low) * bands_per_unit), vertex_count_ - 1);
-    };
-
-    Scratch<int, 256> band_starts(vertex_count_);
-    if (!band_starts)
-        throw Out_Of_Memory{};
-    std::span const starts(band_starts.data(), vertex_count_);
-    std::ranges::fill(starts, 0);
-    for (Sweep_Point const& vertex : vertices)
-        ++starts[band_of(vertex)];
-    std::partial_sum(starts.begin(), starts.end(), starts.begin());
-
-    ZO_Contour_Event** const events = arena_.array<ZO_Contour_Event*>(vertex_count_);
-    for (ZO_Contour_Event& vertex : vertices)
-        events[--starts[band_of(vertex)]] = &vertex;
-
-    int end = vertex_count_;
-    for (int const start : starts | std::views::reverse) {
-        if (end - start > 1)
-            std::sort(events + start, events + end, [](Sweep_Point const* a, Sweep_Point const* b) {
-                return coincide(*a, *b) ? a < b : precedes(*a, *b);
-            });
-        end = start;
-    }
-    return {events, vertices.size()};
-}
-
 void Sweep::run()
 {
     if (vertex_count_ == 0)
         return;
-    for (Events ahead = sorted_events(); !ahead.empty();) {
+    for (Events ahead = sorted_events({vertices_, std::size_t(vertex_count_)}, arena_); !ahead.empty();) {
         Sweep_Point const& vertex = *ahead.front();
+        prefetch_trails(ahead);
         visit_crossings_before(vertex);
         level_ = vertex.v;
 
@@ -150,9 +109,8 @@ void Sweep::visit_crossing(Crossing const& crossing, double ceiling)
         position = {float(position.u), float(position.v)};
     level_ = position.v = std::clamp(position.v, level_, ceiling);
 
-    auto const* const corner = new (arena_.array<Sweep_Point>(1)) Sweep_Point{position, height, --created_count_};
     leaving_count_ = 0;
-    visit(crossing.left->edge->prev, crossing.point, *corner);
+    visit(crossing.left->edge->prev, crossing.point, {position, height, --created_count_});
 }
 
 void Sweep::visit_vertex(Events coincident)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "geometry/active_edges.h"
-#include "geometry/sweep/sweep_region.h"
+#include "geometry/sweep/sweep_records.h"
 #include "geometry/sweep/triangulator.h"
 
 // The plane sweep under triangulation and polygonization: it divides the area of any contours into monotone polygons.
@@ -25,28 +24,6 @@
 // So there is no tolerance, and no input on which the invariants fail. Only the corner that is reported for a crossing
 // is rounded.
 namespace zorel {
-
-struct Sweep_Segment;
-
-struct ZO_Contour_Edge : Active_Edge<ZO_Contour_Edge> {
-    Sweep_Segment* segment;
-    Sweep_Region region; // the gap to the right
-    int winding;         // of the contours about that gap
-};
-
-// A vertex of a contour.
-struct ZO_Contour_Event : Sweep_Point {
-    Sweep_Segment* starting; // a list
-    Sweep_Segment* ending;   // one of those that end here, if any; it saves a search
-};
-
-struct Sweep_Segment {
-    ZO_Contour_Event* lower;
-    ZO_Contour_Event* upper;
-    Sweep_Segment* next;   // of those starting at `lower`
-    ZO_Contour_Edge* edge; // null unless it is active
-    int weight;            // what the winding number gains across it
-};
 
 // May throw Out_Of_Memory.
 class Sweep {
@@ -75,8 +52,6 @@ public:
     bool winds_once() const { return highest_winding_ - lowest_winding_ <= 1; }
 
 private:
-    using Events = std::span<ZO_Contour_Event* const>;
-
     struct Crossing {
         bool operator<(Crossing const& other) const { return compare(point, other.point) > 0; } // the heap's order
 
@@ -86,7 +61,6 @@ private:
     };
 
     void add_ring(std::span<ZO_Contour_Event> ring);
-    Events sorted_events();
 
     void visit_crossings_before(Planar_Point vertex);
     void visit_crossing(Crossing const& crossing, double ceiling);

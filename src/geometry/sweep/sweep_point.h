@@ -12,26 +12,30 @@ struct Sweep_Point : Planar_Point {
     int source;
 };
 
+inline bool coincide(Planar_Point a, Planar_Point b)
+{
+    return a == b;
+}
+
 // Removes from a closed ring of corners those that add nothing to its outline: repeats, the tips of spikes and the
 // inner points of flat runs. The others move together; fewer than 3 are left of a ring without area.
 template <class T> std::span<T> without_idle_corners(std::span<T> ring)
 {
-    auto const repeats = [](Planar_Point a, Planar_Point b) { return a == b; };
     auto const is_idle = [](Planar_Point before, Planar_Point corner, Planar_Point after) {
         return before.v == after.v && (before.v == corner.v || before.u == after.u);
     };
 
     std::size_t end = 0;
     for (T const& corner : ring) {
-        while (end >= 2 && !repeats(ring[end - 1], corner) && is_idle(ring[end - 2], ring[end - 1], corner))
+        while (end >= 2 && !coincide(ring[end - 1], corner) && is_idle(ring[end - 2], ring[end - 1], corner))
             --end;
-        if (end == 0 || !repeats(ring[end - 1], corner))
+        if (end == 0 || !coincide(ring[end - 1], corner))
             ring[end++] = corner;
     }
 
     std::size_t begin = 0;
     while (end - begin >= 3) {
-        if (repeats(ring[end - 1], ring[begin]) || is_idle(ring[end - 2], ring[end - 1], ring[begin]))
+        if (coincide(ring[end - 1], ring[begin]) || is_idle(ring[end - 2], ring[end - 1], ring[begin]))
             --end;
         else if (is_idle(ring[end - 1], ring[begin], ring[begin + 1]))
             ++begin;

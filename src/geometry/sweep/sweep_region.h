@@ -49,7 +49,7 @@ public:
         Sweep_Region right(std::exchange(merged_, nullptr));
         if (!right.chain_) {
             ZO_Contour_Link const& anchor = highest_link();
-            right.open(filler, *anchor.corner);
+            right.open(filler, anchor.corner);
             if (anchor.side == Side::Left)
                 std::swap(chain_, right.chain_);
         }
@@ -57,6 +57,9 @@ public:
         right.extend(filler, corner, Side::Left);
         return right;
     }
+
+    // The corners that are wanted first when the region is next extended.
+    ZO_Contour_Link const* chain() const { return chain_; }
 
 private:
     explicit Sweep_Region(ZO_Contour_Link* chain) : chain_(chain) {}
@@ -66,7 +69,7 @@ private:
     {
         ZO_Contour_Link const* const below = chain_->next;
         bool const is_level =
-            below && chain_->side == Side::Right && below->side == Side::Left && below->corner->v == chain_->corner->v;
+            below && chain_->side == Side::Right && below->side == Side::Left && below->corner.v == chain_->corner.v;
         return is_level ? *below : *chain_;
     }
 

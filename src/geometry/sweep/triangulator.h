@@ -23,7 +23,7 @@ public:
         if (chain->next && chain->side != side) {
             ZO_Contour_Link const opposite = *chain;
             close(chain, corner);
-            chain = push(nullptr, *opposite.corner, opposite.side);
+            chain = push(nullptr, opposite.corner, opposite.side);
         }
         while (chain->next && is_ear(*chain, corner))
             chain = cut_off(chain, corner);
@@ -40,7 +40,7 @@ public:
 private:
     bool is_ear(ZO_Contour_Link const& head, Sweep_Point const& corner) const
     {
-        int const bend = orientation(*head.next->corner, *head.corner, corner);
+        int const bend = orientation(head.next->corner, head.corner, corner);
         if (bend == 0)
             return straight_corners_ == Straight_Corners::Dropped;
         return (bend < 0) == (head.side == Side::Left);
@@ -48,7 +48,7 @@ private:
 
     ZO_Contour_Link* cut_off(ZO_Contour_Link* chain, Sweep_Point const& corner)
     {
-        Sweep_Point const triangle[] = {corner, *chain->corner, *chain->next->corner};
+        Sweep_Point const triangle[] = {corner, chain->corner, chain->next->corner};
         receiver_.receive(triangle);
         return pop(chain);
     }

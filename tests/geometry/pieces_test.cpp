@@ -1,0 +1,197 @@
+// Which triangles and polygons a contour set reports. That they cover its area is the subject of coverage_test.cpp.
+#include "pieces.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace {
+
+using Rule = ZO_Contour_Fill_Rule;
+using Sources = std::vector<std::vector<int>>;
+using testing::UnorderedElementsAre;
+
+std::vector<double> const square{0, 0, 4, 0, 4, 4, 0, 4};
+std::vector<double> const hexagon{0, 4, -1, 3, -1, 1, 0, 0, 1, 1, 1, 3};
+std::vector<double> const bow_tie{0, 0, 2, 2, 2, 0, 0, 2};
+
+Sources sources_of(Pieces<float> const& pieces)
+{
+    Sources sources;
+    for (Piece<float> const& piece : pieces)
+        sources.push_back(piece.sources);
+    return sources;
+}
+
+TEST(Triangulation, fans_a_convex_contour_from_side_to_side)
+{
+    EXPECT_EQ(sources_of(triangles_of(flat_set({{0, 0, 1, 0, 0, 1}}))), (Sources{{0, 1, 2}}));
+    EXPECT_EQ(sources_of(triangles_of(flat_set({{0, 0, 2, 0, 3, 2, 1, 3, -1, 2}}))),
+              (Sources{{0, 1, 4}, {1, 2, 4}, {4, 2, 3}}));
+    EXPECT_EQ(sources_of(triangles_of(flat_set({hexagon}))), (Sources{{0, 1, 5}, {1, 2, 5}, {5, 2, 4}, {2, 3, 4}}));
+}
+
+TEST(Triangulation, cuts_each_triangle_off_as_the_sweep_reaches_it)
+{
+    ZO_Contour_Set const notched = flat_set({{0, 0, 2, 2, 4, 1, 2, 5}});
+    EXPECT_EQ(sources_of(triangles_of(notched)), (Sources{{3, 1, 0}, {3, 1, 2}}));
+}
+
+TEST(Triangulation, numbers_crossings_afresh_in_each_run_and_puts_them_in_the_plane)
+{
+    ZO_Point const points[] = {{0, 0, 0}, {2, 2, 1}, {0, 4, 0}, {2, 4, 1}, {0, 2, 0}, {2, 0, 1}};
+    ZO_Contour_Set const braid(6, points, false);
+    for (int run = 0; run < 2; ++run) {
+        std::map<int, ZO_Point> created;
+        for (Piece<float> const& triangle : triangles_of(braid))
+            for (int i = 0; i < 3; ++i)
+                if (int const source = triangle.sources[i]; source < 0)
+                    created[source] = triangle.points[i];
+                else
+                    EXPECT_EQ(triangle.points[i], points[source]);
+        EXPECT_EQ(created, (std::map<int, ZO_Point>{{-1, {1, 1, 0.5}}, {-2, {1, 3, 0.5}}}));
+    }
+}
+
+TEST(Triangulation, serves_only_callbacks_of_the_sets_precision)
+{
+    EXPECT_TRUE(triangles_of<double>(flat_set<float>({square})).empty());
+    EXPECT_TRUE(polygons_of<float>(flat_set<double>({square})).empty());
+
+    int corners = 0;
+    auto const count_triangle = [](ZO_Point_D const*, ZO_Point_D const*, ZO_Point_D const*, void* total) {
+        *static_cast<int*>(total) += 3;
+    };
+    auto const count_polygon = [](int count, ZO_Point const*, void* total) { *static_cast<int*>(total) += count; };
+    for (ZO_Contour_Set const& set : {flat_set<float>({square}), flat_set<double>({square})}) {
+        set.triangulate(count_triangle, &corners);
+        set.polygonize(count_polygon, &corners);
+    }
+    EXPECT_EQ(corners, 2 * 3 + 4);
+}
+
+TEST(Triangulation, skips_contours_that_enclose_nothing)
+{
+    double const nan = std::nan(""), infinity = HUGE_VAL;
+    std::vector<double> const empty_contours[] = {
+        {}, {1, 1, 2, 2}, {1, 1, 2, nan, 1, 2}, {1, 1, infinity, 1, 2, 2, 1, 2}};
+    for (Rule const rule : {Rule::Parity, Rule::Winding, Rule::Oriented})
+        for (std::vector<double> const& nothing : empty_contours) {
+            EXPECT_TRUE(triangles_of(flat_set({nothing}, rule)).empty());
+            EXPECT_TRUE(polygons_of(flat_set({nothing, nothing}, rule)).empty());
+            EXPECT_EQ(total_area(triangles_of(flat_set({nothing, square, nothing}, rule))), 16);
+        }
+}
+
+template <class Real> void expect_the_same_triangles_at_every_scale()
+{
+    using Limits = std::numeric_limits<Real>;
+    std::vector<double> const knot{-4, -4, 4, 4, 4, -4, -4, 4, 0, 2, 0, -6};
+    Sources sources[3];
+    int const exponents[] = {0, Limits::max_exponent - 3, Limits::min_exponent - 4};
+    for (int i = 0; i < 3; ++i) {
+        std::vector<double> scaled = knot;
+        for (double& value : scaled)
+            value = std::ldexp(value, exponents[i]);
+        for (Piece<Real> const& triangle : triangles_of<Real>(flat_set<Real>({scaled})))
+            sources[i].push_back(triangle.sources);
+        EXPECT_EQ(sources[i], sources[0]) << "at 2^" << exponents[i];
+    }
+    EXPECT_FALSE(sources[0].empty());
+}
+
+TEST(Triangulation, neither_overflows_nor_underflows)
+{
+    expect_the_same_triangles_at_every_scale<float>();
+    expect_the_same_triangles_at_every_scale<double>();
+}
+
+TEST(Triangulation, follows_a_change_of_fill_rule)
+{
+    ZO_Contour_Set set = flat_set({square, {2, 2, 6, 2, 6, 6, 2, 6}}, Rule::Winding);
+    ZO_Contour_Set const original = set;
+    EXPECT_EQ(total_area(triangles_of(set)), 28);
+    set.set_fill_rule(Rule::Parity);
+    EXPECT_EQ(total_area(triangles_of(set)), 24);
+
+    ZO_Contour_Set const normalized = original.normalized();
+    for (Piece<float> const& triangle : triangles_of(original))
+        EXPECT_EQ(triangle.points[0], normalized.points()[triangle.sources[0]]);
+}
+
+TEST(Triangulation, takes_oriented_boundaries_one_by_one)
+{
+    ZO_Contour_Set const pair = flat_set({square, {4, 0, 8, 0, 8, 4, 4, 4}}, Rule::Oriented);
+    EXPECT_EQ(sources_of(triangles_of(pair)), (Sources{{0, 1, 3}, {1, 2, 3}, {4, 5, 7}, {5, 6, 7}}));
+    EXPECT_EQ(sources_of(polygons_of(pair)), (Sources{{0, 1, 2, 3}, {4, 5, 6, 7}}));
+}
+
+// Long enough that a quadratic search, or a recursion as deep as the input, would not come back.
+TEST(Triangulation, copes_with_a_hundred_thousand_edges_side_by_side)
+{
+    constexpr int teeth = 100'000;
+    std::vector<double> comb{2.0 * teeth, -1, 0, -1};
+    double area = 2.0 * teeth;
+    for (int i = 0; i < teeth; ++i) {
+        double const length = 1 + i % 1000 * 7919 % 1000;
+        comb.insert(comb.end(), {2.0 * i, 0, 2.0 * i + 1, length});
+        area += length;
+    }
+    comb.insert(comb.end(), {2.0 * teeth, 0});
+    EXPECT_EQ(total_area(triangles_of(flat_set({comb}))), area);
+
+    for (double& value : comb)
+        value = -value;
+    EXPECT_EQ(total_area(triangles_of(flat_set({comb}))), area);
+}
+
+TEST(Triangulation, lets_an_exception_through_and_can_run_again)
+{
+    ZO_Contour_Set const set = flat_set({bow_tie});
+    auto const refuse = [](ZO_Point const*, ZO_Point const*, ZO_Point const*, void*) { throw std::bad_alloc(); };
+    EXPECT_THROW(set.triangulate(refuse, nullptr), std::bad_alloc);
+    EXPECT_EQ(total_area(triangles_of(set)), 2);
+}
+
+TEST(Polygonization, hands_over_a_convex_contour_as_it_is)
+{
+    ZO_Contour_Set const set = flat_set({square});
+    ZO_Point const* seen = nullptr;
+    set.polygonize([](int, ZO_Point const* points, void* user) { *static_cast<ZO_Point const**>(user) = points; },
+                   &seen);
+    EXPECT_EQ(seen, set.points());
+    EXPECT_EQ(sources_of(polygons_of(set, -1)), (Sources{{0, 1, 2, 3}}));
+    EXPECT_EQ(sources_of(polygons_of(set, 3)), (Sources{{0, 1, 3}, {1, 2, 3}}));
+}
+
+// It starts at its top, and runs down its left side.
+TEST(Polygonization, keeps_a_monotone_polygon_whole_whichever_way_it_steps)
+{
+    ZO_Contour_Set const cross = flat_set({{2, 3, 1, 3, 1, 2, 0, 2, 0, 1, 1, 1, 1, 0, 2, 0, 2, 1, 3, 1, 3, 2, 2, 2}});
+    EXPECT_EQ(sources_of(polygons_of(cross)), (Sources{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}));
+}
+
+TEST(Polygonization, cuts_from_side_to_side_to_meet_the_limit)
+{
+    EXPECT_EQ(sources_of(polygons_of(flat_set({hexagon}), 5)), (Sources{{0, 1, 2, 4, 5}, {2, 3, 4}}));
+    EXPECT_EQ(sources_of(polygons_of(flat_set({hexagon}), 4)), (Sources{{0, 1, 2, 5}, {2, 3, 4, 5}}));
+}
+
+TEST(Polygonization, opens_a_ring_into_two_polygons)
+{
+    EXPECT_EQ(sources_of(polygons_of(flat_set({square, {1, 1, 3, 1, 3, 3, 1, 3}}))),
+              (Sources{{3, 0, 4, 7, 6}, {2, 3, 6, 5, 4, 0, 1}}));
+}
+
+TEST(Polygonization, leaves_no_trace_of_spikes_and_shared_edges)
+{
+    std::vector<double> const spiked{0, 0, 4, 0, 4, 4, 6, 9, 4, 4, 0, 4}, neighbour{4, 0, 8, 0, 8, 4, 4, 4};
+    Pieces<float> const pieces = polygons_of(flat_set({spiked, neighbour}));
+    ASSERT_EQ(pieces.size(), 1);
+    EXPECT_THAT(pieces[0].points,
+                UnorderedElementsAre(ZO_Point(0, 0, 0), ZO_Point(8, 0, 0), ZO_Point(8, 4, 0), ZO_Point(0, 4, 0)));
+}
+
+} // namespace
