@@ -93,7 +93,7 @@ void clip_to_hither(Target target, ZO_Cutting_Plane_Set const* planes, Triangle<
     // Turned, not mirrored, so that the first vertex is in front and the last is behind if any is.
     std::array turned = triangle.vertices;
     for (int turns = 0; turns < 3 && !(in_front(turned[0]) && !in_front(turned[2])); ++turns)
-        std::ranges::rotate(turned, turned.begin() + 1);
+        std::rotate(turned.begin(), turned.begin() + 1, turned.end());
     auto const& [a, b, c] = turned;
     auto const reaching = [&](Vertex<Real> const& from, Vertex<Real> const& to) {
         return in_front(to) ? to : at_w_limit(*target.rendition, from, to, triangle.carried);

@@ -1,0 +1,170 @@
+#include "support/canvas.h"
+#include "support/without_lock.h"
+
+#include <cmath>
+#include <random>
+
+using testing::ElementsAre;
+
+namespace {
+
+using Strip = std::vector<ZO_Point>;
+
+TEST(Strips2D, AreRoundedHalvesUpward)
+{
+    Canvas canvas(1, 1);
+    canvas.intercept<ZO_Slot::draw_2di_polytriangle>();
+    canvas.draw(ZO_Slot::draw_2d_polytriangle,
+                Strip{{0.49999997F, -0.5F, 0.5F}, {-2.5F, 2.5F, 8388609}, {-1.5F, -0.50000006F, -1e-30F}});
+    canvas.draw(ZO_Slot::draw_2d_polytriangle, Strip{{0.5F, 0, 3e9F}, {1, 0, -1e30F}, {0, 1, 0}});
+
+    ASSERT_EQ(canvas.calls().size(), 2U);
+    EXPECT_THAT(canvas.calls()[0].points,
+                ElementsAre(ZO_Point_D(0, 0, 1), ZO_Point_D(-2, 3, 8388609), ZO_Point_D(-1, -1, 0)));
+    EXPECT_THAT(canvas.calls()[1].points,
+                ElementsAre(ZO_Point_D(1, 0, INT_MAX), ZO_Point_D(1, 0, INT_MIN), ZO_Point_D(0, 1, 0)));
+}
+
+// A jittered grid whose cells stay convex, reaching beyond all four borders.
+TEST(Strips2D, AMeshLeavesNoHoleAndPaintsItsInsideOnce)
+{
+    constexpr int size = 61, cell = 14, cells = 7;
+    std::mt19937 random(1);
+    for (int round = 0; round < 300; ++round) {
+        auto const near = [&](int k) { return float(k * cell - 16) + float(random() % 500) / 100; };
+        std::vector<Strip> rows(cells + 1);
+        for (int j = 0; j <= cells; ++j)
+            for (int i = 0; i <= cells; ++i)
+                rows[j].push_back({near(i), near(j), 0});
+
+        Canvas canvas(size, size);
+        for (int j = 0; j < cells; ++j) {
+            Strip strip;
+            for (int i = 0; i <= cells; ++i)
+                strip.insert(strip.end(), {rows[j][i], rows[j + 1][i]});
+            canvas.draw(ZO_Slot::draw_2d_polytriangle, strip);
+        }
+        ASSERT_EQ(canvas.painted_pixels(), size * size) << round;
+        for (int y = 18; y < 40; ++y)
+            for (int x = 18; x < 40; ++x)
+                ASSERT_EQ(canvas.at(x, y).hits, 1) << round;
+    }
+}
+
+// Small whole coordinates make edges that run through corners and along sides the rule. Far ones make slivers.
+TEST(Strips2D, AClippedTriangleHasTheAreaOfItsIntersectionWithTheClip)
+{
+    auto const area_of = [](ZO_Point_D a, ZO_Point_D b, ZO_Point_D c) {
+        return std::abs(ZR_Cross_Product(b - a, c - a).z) / 2;
+    };
+    ZO_Point_D const window[] = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}};
+    Canvas canvas(4, 3);
+    canvas.intercept<ZO_Slot::draw_dc_polytriangle, ZO_Slot::draw_dci_polytriangle>();
+    std::mt19937 random(2);
+    for (int round = 0; round < 20'000; ++round) {
+        std::vector<ZO_DCI_Point> triangle;
+        std::vector<ZO_Point_D> outline;
+        for (int k = 0; k < 3; ++k) {
+            int const reach = random() % 4 ? 6 : 1'000'000;
+            triangle.push_back({int(random() % (2 * reach)) - reach + 2, int(random() % (2 * reach)) - reach + 2, 0});
+            outline.emplace_back(triangle.back().x, triangle.back().y, 0);
+        }
+        canvas.clear();
+        canvas.draw(ZO_Slot::draw_2di_polytriangle, triangle);
+
+        double drawn = 0, expected = 0;
+        for (Call const& call : canvas.calls())
+            for (std::size_t i = 0; i + 2 < call.points.size(); ++i)
+                drawn += area_of(call.points[i], call.points[i + 1], call.points[i + 2]);
+        ZO_Contour_Set const common =
+            ZO_Contour_Set(4, window, false).intersect(ZO_Contour_Set(3, outline.data(), false));
+        for (int i = 2; i < common.point_count(); ++i)
+            expected += area_of(common.points_d()[0], common.points_d()[i - 1], common.points_d()[i]);
+        ASSERT_NEAR(drawn, expected, 1e-4) << testing::PrintToString(triangle);
+    }
+}
+
+TEST(Strips2D, ATriangleThatCoversTheClipGivesItsCornersInStripOrder)
+{
+    Canvas canvas(10, 10);
+    canvas.rendition.set_interpolation_flags(Perspective_Parameters);
+    canvas.intercept<ZO_Slot::draw_dc_textured_polytriangle>();
+    ZO_Point const p[] = {{-10, -10, 0}, {70, -10, 800}, {-10, 70, 0}};
+    ZO_Parameter const t[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    ZR_Draw_Clipped_2D_Triangle(canvas.renderer(), &canvas.rendition, p, p + 1, p + 2, &green, nullptr, nullptr, t,
+                                t + 1, t + 2, 1, 2, 1, nullptr, nullptr, nullptr);
+
+    Call const& piece = canvas.calls().at(0);
+    EXPECT_THAT(piece.points, ElementsAre(ZO_Point_D(0, 0, 100), ZO_Point_D(0, 10, 100), ZO_Point_D(10, 0, 200),
+                                          ZO_Point_D(10, 10, 200)));
+    EXPECT_EQ(piece.colors, std::vector(4, green));
+    // The last corner has the shares 1/2, 1/4 and 1/4; divided by w they are 4 : 1 : 2.
+    EXPECT_FLOAT_EQ(piece.parameters[3].u, 1.0F / 7);
+    EXPECT_FLOAT_EQ(piece.parameters[3].v, 2.0F / 7);
+    EXPECT_FLOAT_EQ(piece.w[3], 8.0F / 7);
+    EXPECT_TRUE(piece.normals.empty());
+}
+
+TEST(Strips2D, GoOnInRunsAndPiecesWithTheirOwnColors)
+{
+    Canvas canvas(20, 10);
+    canvas.intercept<ZO_Slot::draw_dc_colorized_polytriangle, ZO_Slot::draw_dci_colorized_polytriangle>();
+    std::vector<ZO_DCI_Point> const strip{{0, 0, 0},  {0, 5, 0}, {4, 0, 0},  {4, 5, 0},
+                                          {8, -5, 0}, {8, 5, 0}, {12, 0, 0}, {12, 5, 0}};
+    std::vector<ZO_RGB32> colors;
+    for (std::uint8_t i = 0; i < 6; ++i)
+        colors.emplace_back(i, 0, 0);
+    canvas.draw(ZO_Slot::draw_2di_colorized_polytriangle, strip, colors.data(), false);
+
+    int const run = ZO_Slot::draw_dci_colorized_polytriangle, piece = ZO_Slot::draw_dc_colorized_polytriangle;
+    ASSERT_THAT(canvas.called_slots(), ElementsAre(run, piece, piece, piece, run));
+    std::vector<ZO_RGB32> passed_on;
+    for (Call const& call : canvas.calls())
+        passed_on.insert(passed_on.end(), call.colors.begin(), call.colors.end());
+    EXPECT_EQ(passed_on, colors);
+}
+
+TEST(Strips2D, APhongPieceKeepsItsNormalsAndLosesItsPositions)
+{
+    Canvas canvas(10, 10);
+    canvas.intercept<ZO_Slot::draw_dc_phong_polytriangle>();
+    Strip const strip{{2, 0, 0}, {2, 8, 0}, {-2, 0, 0}};
+    ZO_Vector const normals[] = {{0, 0, 1}, {0, 0, 1}, {1, 0, 0}};
+    float const w[] = {1, 1, 1};
+    canvas.draw(ZO_Slot::draw_2d_phong_polytriangle, strip, normals, nullptr, strip.data(), w);
+
+    Call const& piece = canvas.calls().at(0);
+    ASSERT_THAT(piece.points,
+                ElementsAre(ZO_Point_D(2, 8, 0), ZO_Point_D(0, 4, 0), ZO_Point_D(2, 0, 0), ZO_Point_D(0, 0, 0)));
+    EXPECT_NEAR(piece.normals[1].x, std::sqrt(0.5), 1e-4);
+    EXPECT_TRUE(piece.colors.empty() && piece.positions.empty() && piece.w.empty());
+}
+
+TEST(Strips2D, PointsBeyondTheIntegersAreCutAndThoseNotFiniteSkipped)
+{
+    Canvas canvas(6, 4);
+    canvas.draw(ZO_Slot::draw_2d_polytriangle, Strip{{1, 0, 0}, {1, 1, 0}, {3e30F, 0, 0}});
+    std::vector<ZO_Point_D> const far{{-1e300, 1, 0}, {4, 1, 0}, {4, 2, 0}};
+    ZR_Standard_Draw_2DD_Colorized_Polytriangle(canvas.renderer(), &canvas.rendition, 3, far.data(), &green, true);
+    for (float const bad : {NAN, INFINITY}) {
+        canvas.draw(ZO_Slot::draw_2d_polytriangle,
+                    Strip{{bad, 3, 0}, {2, 3, 0}, {2, 4, 0}, {4, 3, 0}, {4, 4, 0}, {6, 3, bad}});
+    }
+    EXPECT_EQ(canvas.art(), (Art{"..##..", "......", "gggg..", ".#####"}));
+
+    canvas.clear();
+    canvas.draw(ZO_Slot::draw_2d_polytriangle, Strip{{-1e20F, -1e20F, 0}, {1e20F, -1e20F, 0}, {0, 1e20F, 0}});
+    EXPECT_EQ(canvas.painted_pixels(), 24);
+}
+
+TEST(Strips2D, ASolidUnclippedStripOf64PointsAllocatesNothing)
+{
+    Canvas canvas(40, 8);
+    Strip strip;
+    for (int i = 0; i < 64; ++i)
+        strip.emplace_back(i / 2, i % 2 * 7, 0);
+    EXPECT_TRUE(needs_no_global_lock([&] { canvas.draw(ZO_Slot::draw_2d_polytriangle, strip); }));
+    EXPECT_EQ(canvas.painted_pixels(), 31 * 7);
+}
+
+} // namespace
