@@ -12,7 +12,7 @@ void set_3d_strips(ZO_Renderer_Data& renderer)
 {
     renderer.set_action(ZO_Slot::draw_3d_tristrip, ZR_Standard_Draw_3D_Tristrip);
 
-    renderer.set_action(ZO_Slot::draw_3d_linestrip, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_3d_linestrip, ZR_Standard_Draw_3D_Linestrip);
 
     renderer.set_action(ZO_Slot::draw_3d_markerstrip, ZR_Empty_Action);
 }
@@ -21,7 +21,7 @@ void set_3d_point_sets(ZO_Renderer_Data& renderer)
 {
     renderer.set_action(ZO_Slot::draw_3d_polytriangle, ZR_Standard_Draw_3D_Polytriangle);
 
-    renderer.set_action(ZO_Slot::draw_3d_polyline, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_3d_polyline, ZR_Standard_Draw_3D_Polyline);
 
     renderer.set_action(ZO_Slot::draw_3d_polymarker, ZR_Empty_Action);
 

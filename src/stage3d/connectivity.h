@@ -40,6 +40,9 @@ public:
           point_count_(set.point_count)
     {}
 
+    // One strip through all of these points.
+    explicit Link_Reader(int point_count) : list_(nullptr), length_(0), point_count_(point_count) {}
+
     // Null after the last.
     Link<corners> const* next() { return list_ ? next_listed() : next_natural(); }
 
