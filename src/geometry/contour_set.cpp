@@ -2,6 +2,7 @@
 
 #include "core/memory.h"
 #include "geometry/contours.h"
+#include "geometry/predicates.h"
 
 #include <climits>
 #include <cstdint>
@@ -11,7 +12,7 @@ using namespace zorel;
 namespace {
 
 // Ties drop z before y, and y before x.
-void drop_greatest_axis(ZO_Vector_D const& direction, ZO_Contour_Workspace& workspace)
+template <class Real> void drop_greatest_axis(ZO_Vector_Of<Real> const& direction, ZO_Contour_Workspace& workspace)
 {
     bool const drops_x = direction.x > direction.y && direction.x > direction.z;
     bool const drops_y = direction.x <= direction.y && direction.y > direction.z;
@@ -19,12 +20,12 @@ void drop_greatest_axis(ZO_Vector_D const& direction, ZO_Contour_Workspace& work
     workspace.sweep_axis = drops_x || drops_y ? 2 : 1;
 }
 
-ZO_Vector_D magnitudes(ZO_Vector_D const& v)
+template <class Real> ZO_Vector_Of<Real> magnitudes(ZO_Vector_Of<Real> const& v)
 {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
 }
 
-double greatest_component(ZO_Vector_D const& v)
+template <class Real> Real greatest_component(ZO_Vector_Of<Real> const& v)
 {
     return std::max({v.x, v.y, v.z});
 }
@@ -41,7 +42,7 @@ template <class Real> int crossing(Contour<Real> contour, std::size_t index, ZO_
     if (b.y == p.y)
         return 0;
     if (lies_beyond(c.y))
-        return (c.x - b.x) * (p.y - b.y) / (c.y - b.y) + b.x < p.x ? direction : 0;
+        return orientation({b.x, b.y}, {c.x, c.y}, Planar_Point{p.x, p.y}) == -direction ? direction : 0;
     if (c.y != p.y || !(c.x < p.x))
         return 0;
     while (contour[index].y == p.y)
@@ -51,6 +52,8 @@ template <class Real> int crossing(Contour<Real> contour, std::size_t index, ZO_
 
 template <class Real> bool contains(Contours<Real> const& contours, ZO_Contour_Fill_Rule rule, ZO_Point_D const& point)
 {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y))
+        return false;
     int winding = 0;
     contours.for_each_closed([&](Contour<Real> contour) {
         for (std::size_t i = 0; i < contour.size(); ++i)
@@ -77,15 +80,17 @@ int total_of(std::span<int const> counts)
 // largest triangle of the fan that it was summed from shows the plane instead.
 template <class Real> void zorel::choose_axes(Contours<Real> const& contours, ZO_Contour_Workspace& workspace)
 {
+    using Point = ZO_Point_Of<Wider<Real>>;
+    using Vector = ZO_Vector_Of<Wider<Real>>;
     constexpr double cancelled_share = 1e-3;
 
     ZO_Point_Of<Real> const* origin = nullptr;
-    ZO_Vector_D normal{0, 0, 0}, largest{0, 0, 0}, previous{0, 0, 0};
+    Vector normal{0, 0, 0}, largest{0, 0, 0}, previous{0, 0, 0};
     contours.for_each_closed([&](Contour<Real> contour) {
         origin = origin ? origin : contour.data();
         for (auto const& point : contour) {
-            ZO_Vector_D const spoke = ZO_Point_D(point) - ZO_Point_D(*origin);
-            ZO_Vector_D const triangle = ZR_Cross_Product(previous, spoke);
+            Vector const spoke = Point(point) - Point(*origin);
+            Vector const triangle = ZR_Cross_Product(previous, spoke);
             normal = normal + triangle;
             if (greatest_component(magnitudes(triangle)) > greatest_component(largest))
                 largest = magnitudes(triangle);
@@ -183,7 +188,7 @@ ZO_Counted* ZO_Contour_Set_Data::copy() const
 void ZO_Contour_Set_Data::force_projection(ZO_Vector const& direction)
 {
     // What was learnt in other axes no longer holds.
-    drop_greatest_axis(ZO_Vector_D(direction), workspace);
+    drop_greatest_axis(direction, workspace);
     normalized.release();
 }
 

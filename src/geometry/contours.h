@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <span>
+#include <type_traits>
 
 // The contours of a set as the algorithms read them.
 namespace zorel {
 
 template <class Real> using Contour = std::span<ZO_Point_Of<Real> const>;
+
+// A type in which products of four coordinates neither overflow nor vanish.
+template <class Real> using Wider = std::conditional_t<std::is_same_v<Real, float>, double, long double>;
 
 template <class Real> Real coordinate(ZO_Point_Of<Real> const& point, int axis)
 {

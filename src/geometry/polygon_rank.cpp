@@ -1,6 +1,6 @@
 #include <zorel/geometry/polygon_rank.h>
 
-#include <type_traits>
+#include "geometry/contours.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ private:
 
 template <class Real, class Point_At> ZO_Polygon_Rank rank(int count, Point_At point_at)
 {
-    // The comparison of two turns is of the fourth degree; in the wider type it neither overflows nor vanishes.
-    using Wide = std::conditional_t<std::is_same_v<Real, float>, double, long double>;
+    using Wide = zorel::Wider<Real>;
     using Vector = ZO_Vector_Of<Wide>;
     constexpr Vector zero{0, 0, 0};
 
