@@ -3,7 +3,6 @@
 #include "core/rounding.h"
 
 #include <numeric>
-#include <ranges>
 
 namespace zorel {
 namespace {
@@ -28,9 +27,9 @@ Events sorted_events(std::span<ZO_Contour_Event> vertices, Arena& arena)
     if (!keys || !band_starts)
         throw Out_Of_Memory{};
 
-    auto const levels = std::ranges::minmax(vertices | std::views::transform(&Planar_Point::v));
-    double const scale = UINT32_MAX / (levels.max - levels.min);
-    auto const height_of = [&](int i) { return truncate<std::uint32_t>((vertices[i].v - levels.min) * scale); };
+    auto const levels = std::ranges::minmax(vertices, {}, &Planar_Point::v);
+    double const scale = UINT32_MAX / (levels.max.v - levels.min.v);
+    auto const height_of = [&](int i) { return truncate<std::uint32_t>((vertices[i].v - levels.min.v) * scale); };
     auto const band_of = [&](std::uint64_t height) { return height * band_count >> 32; };
 
     std::span const starts(band_starts.data(), band_count);
@@ -47,11 +46,10 @@ Events sorted_events(std::span<ZO_Contour_Event> vertices, Arena& arena)
         Planar_Point const p = vertices[a.vertex], q = vertices[b.vertex];
         return p == q ? a.vertex < b.vertex : precedes(p, q);
     };
-    int end = count;
-    for (int const start : starts | std::views::reverse) {
-        if (end - start > 1)
-            std::sort(keys.data() + start, keys.data() + end, comes_first);
-        end = start;
+    for (int band = 0; band < band_count; ++band) {
+        int const end = band + 1 < band_count ? starts[band + 1] : count;
+        if (end - starts[band] > 1)
+            std::sort(keys.data() + starts[band], keys.data() + end, comes_first);
     }
 
     ZO_Contour_Event** const events = arena.array<ZO_Contour_Event*>(count);
