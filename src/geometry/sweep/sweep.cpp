@@ -246,9 +246,8 @@ void Sweep::order_leaving_segments()
             start_at(shorter.upper, &longer);
         segments[i] = nullptr;
     }
-    auto const dropped = std::ranges::remove_if(
-        segments, [&](Sweep_Segment const* segment) { return !segment || !counts(segment->weight); });
-    leaving_count_ -= int(dropped.size());
+    auto const is_dropped = [&](Sweep_Segment const* segment) { return !segment || !counts(segment->weight); };
+    leaving_count_ = int(std::remove_if(segments.begin(), segments.end(), is_dropped) - segments.begin());
 }
 
 void Sweep::check_crossing(ZO_Contour_Edge const* left)
