@@ -6,17 +6,20 @@
 
 namespace zorel {
 
-// Takes device points back to the world, for primitives that come without their positions or their w.
+// Takes device points back to the world, for primitives that come without their positions or their w. It borrows
+// the rendition's matrix and the adjoint that is cached there, so it takes no lock.
 class Unprojection {
 public:
-    explicit Unprojection(ZO_Rendition const& rendition)
-        : to_device_(rendition.world_to_device_matrix()), to_world_(to_device_.adjoint())
-    {}
+    explicit Unprojection(ZO_Rendition const& rendition) : to_device_(rendition.world_to_device_matrix()) {}
 
     template <class Real> ZO_Point_Of<Real> position_of(ZO_Point_Of<Real> const& device_point) const
     {
-        ZO_Point_Of<Real> position;
-        to_world_.transform(device_point, position);
+        ZO_Point_Of<Real> position = device_point;
+        to_device_.visit([&](auto const& matrix) {
+            matrix.validate_adjoint();
+            if (matrix.adjoint_cache)
+                matrix.adjoint_cache->transform(device_point, position);
+        });
         return position;
     }
     ZO_Point position_of(ZO_DCI_Point const& device_point) const { return position_of(point_as<float>(device_point)); }
@@ -30,8 +33,7 @@ public:
     }
 
 private:
-    ZO_Matrix to_device_;
-    ZO_Matrix to_world_;
+    ZO_Matrix const& to_device_;
 };
 
 } // namespace zorel

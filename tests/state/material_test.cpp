@@ -1,4 +1,4 @@
-#include "support/lights.h"
+#include "shading/lights.h"
 
 #include <zorel/state/rendition.h>
 

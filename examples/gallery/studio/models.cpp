@@ -29,17 +29,6 @@ std::vector<int> grid_connectivity(int columns, int rows)
     return list;
 }
 
-struct Distant_Light : ZO_Light_Data {
-    ZO_Counted* copy() const override { return new Distant_Light(*this); }
-    ZO_Lighting_Info illuminate(ZO_Rendition const*, ZO_Vector const*, ZO_Point const*,
-                                ZO_Parameter const*) const override
-    {
-        return {color, direction};
-    }
-
-    ZO_Vector direction;
-};
-
 } // namespace
 
 ZO_Tristrip surface(int columns, int rows, std::function<Surface_Point(float u, float v)> const& point_at)
@@ -103,18 +92,9 @@ ZO_Camera camera_at(ZO_Point const& eye, float field, ZO_Point const& target)
     return ZO_Camera(camera.get());
 }
 
-ZO_Light distant_light(ZO_RGB const& color, ZO_Vector towards_light)
-{
-    ZO_Pointer const light(new Distant_Light);
-    towards_light.normalize();
-    light->color = color;
-    light->direction = towards_light;
-    return light;
-}
-
 ZO_Light_Set studio_lights()
 {
-    ZO_Light_Set lights(distant_light({0.28f, 0.28f, 0.3f}, {0, 0, 0}));
+    ZO_Light_Set lights(ambient_light({0.28f, 0.28f, 0.3f}));
     lights.add(distant_light({0.62f, 0.6f, 0.56f}, {-0.5f, 0.8f, -0.5f}));
     lights.add(distant_light({0.14f, 0.15f, 0.18f}, {0.8f, 0.1f, -0.4f}));
     return lights;

@@ -1,7 +1,7 @@
 // Things for the gallery's 3D pictures to look at, and to look with.
 #pragma once
 
-#include <zorel/zorel.h>
+#include "shading/lights.h"
 
 #include <functional>
 
@@ -26,7 +26,5 @@ ZO_RGB hue(float turns);
 // A perspective camera with y up, which sees at least `field` units across at the target.
 ZO_Camera camera_at(ZO_Point const& eye, float field, ZO_Point const& target = {0, 0, 0});
 
-// The same light everywhere, from a direction in world space. From the zero vector, it is ambient.
-ZO_Light distant_light(ZO_RGB const& color, ZO_Vector towards_light);
 // Some ambient light, a key light from above and a weak fill, for a camera on the negative z side.
 ZO_Light_Set studio_lights();
