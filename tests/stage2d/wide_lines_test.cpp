@@ -1,0 +1,237 @@
+// Wide and dashed lines that meet the hard clip rectangle, and their pixels.
+#include "support/transcript.h"
+
+#include <zorel/zorel.h>
+
+#include <random>
+
+namespace {
+
+using testing::ElementsAre;
+using Points = std::vector<ZO_Point>;
+
+enum class Family { Plain, Colorized, Gouraud, Phong };
+constexpr Family families[]{Family::Plain, Family::Colorized, Family::Gouraud, Family::Phong};
+
+// In red, whatever the family.
+void draw(Canvas const& canvas, Family family, Points const& points)
+{
+    std::vector const colors(points.size(), red);
+    std::vector const normals(points.size(), ZO_Vector(0, 0, -1));
+    switch (family) {
+    case Family::Plain: return canvas.draw(ZO_Slot::draw_2d_polyline, points);
+    case Family::Colorized: return canvas.draw(ZO_Slot::draw_2d_colorized_polyline, points, colors.data(), false);
+    case Family::Gouraud: return canvas.draw(ZO_Slot::draw_2d_gouraud_polyline, points, colors.data());
+    case Family::Phong:
+        return canvas.draw(ZO_Slot::draw_2d_phong_polyline, points, normals.data(), colors.data(), nullptr, nullptr);
+    }
+}
+
+Transcript pieces_of(Canvas& canvas, Points const& points)
+{
+    ZR_Standard_Draw_2D_Polyline(canvas.renderer(), &canvas.rendition, int(points.size()), points.data());
+    return take_transcript(canvas);
+}
+
+TEST(Wide_2D_Lines, HaveThePixelsOfTheirWidthCapsJoinsAndGaps)
+{
+    for (Family const family : families) {
+        Canvas canvas(24, 12);
+        canvas.rendition.set_line_weight(5);
+        canvas.rendition.set_line_start_cap(Cap_Square);
+        canvas.rendition.set_line_end_cap(Cap_Triangle);
+        canvas.rendition.set_pattern_flags(Pattern_Opaque);
+        set_dashes(canvas.rendition, {5, 4, 40, 1});
+        draw(canvas, family, {{3, 3, 0}, {19, 3, 0}, {19, 8, 0}});
+        EXPECT_EQ(canvas.art(), (Art{"........................", //
+                                     "...................#....", //
+                                     "..................###...", //
+                                     ".................#####..", //
+                                     ".................#####..", //
+                                     ".................#####..", //
+                                     ".#######bbbb##########..", //
+                                     ".#######bbbb##########..", //
+                                     ".#######bbbb##########..", //
+                                     ".#######bbbb##########..", //
+                                     ".#######bbbb##########..", //
+                                     "........................"}))
+            << int(family);
+    }
+}
+
+TEST(Wide_2D_Lines, GoWholeToTheDcStageFromSixWidthsInside)
+{
+    Canvas canvas(64, 64);
+    intercept_line_pieces(canvas);
+    canvas.rendition.set_line_weight(3);
+    canvas.rendition.set_no_outline(true);
+    EXPECT_THAT(pieces_of(canvas, {{18, 18, 0}, {45, 18, 0}}), ElementsAre("dc line 18,18 45,18"));
+    EXPECT_THAT(pieces_of(canvas, {{18, 18, 0}, {46, 18, 0}}),
+                ElementsAre("polygon 18,19 18,18 18,17 46,17 46,18 46,19"));
+    EXPECT_THAT(pieces_of(canvas, {{-19, 0, 0}, {-19, 50, 0}, {-50, 50, 0}}), ElementsAre());
+
+    // A negative width must not let points outside the rectangle through.
+    canvas.rendition.set_line_weight(-3);
+    set_dashes(canvas.rendition, {100, 1});
+    EXPECT_THAT(pieces_of(canvas, {{-5, 9, 0}, {9, 9, 0}}), ElementsAre("line -5,9 9,9"));
+}
+
+TEST(Wide_2D_Lines, BlendAlphaKeepTheirEndNormalsAndColourTheirDiscsUnlikeDcLines)
+{
+    Canvas canvas(12, 12);
+    intercept_line_pieces(canvas);
+    set_dashes(canvas.rendition, {5, 2});
+    ZO_DCI_Point const line[]{{0, 0, 0}, {10, 0, 0}};
+    ZO_RGB32 const colors[]{{255, 1, 1, 255}, {0, 1, 1, 0}};
+    ZO_Vector const normals[]{{0, 0, 2}, {0, 0, 2}};
+    ZR_Standard_Draw_2DI_Phong_Polyline(canvas.renderer(), &canvas.rendition, 2, line, normals, colors, nullptr,
+                                        nullptr);
+    EXPECT_THAT(canvas.calls().back().normals, ElementsAre(ZO_Vector(0, 0, 1), normals[1]));
+    EXPECT_THAT(take_transcript(canvas),
+                ElementsAre("phong line 0,0 5,0 r255 r127a127", "phong line 7,0 10,0 r76a76 r0a0"));
+
+    set_dashes(canvas.rendition, {0, 8});
+    EXPECT_THAT(pieces_of(canvas, {{0, 0, 0}, {10, 0, 0}}), ElementsAre("dot 0,0 red", "dot 8,0 red"));
+    canvas.rendition.set_line_weight(3);
+    canvas.rendition.set_dash_start_cap(Cap_Round);
+    canvas.rendition.set_dash_end_cap(Cap_Round);
+    EXPECT_THAT(pieces_of(canvas, {{0, 0, 0}, {10, 0, 0}}), ElementsAre("ellipse 8,0 1,1 red", "arc 8,0 1,1 red"));
+}
+
+// The pixels of `a` inside the rectangle that have none of their colour in `b`, in the same place or next to it.
+int strays(Canvas const& a, Canvas const& b, ZO_Int_Rectangle const& area)
+{
+    int count = 0;
+    for (int y = area.y0 + 1; y < area.y1; ++y) {
+        for (int x = area.x0 + 1; x < area.x1; ++x) {
+            bool matched = a.at(x, y).hits == 0;
+            for (int k = 0; k < 9; ++k)
+                matched |= b.at(x + k % 3 - 1, y + k / 3 - 1).color == a.at(x, y).color;
+            count += !matched;
+        }
+    }
+    return count;
+}
+
+TEST(Wide_2D_Lines, CoverUnderAClipWhatTheWholeLineCoversThere)
+{
+    constexpr ZO_Int_Rectangle window{170, 229, 180, 219};
+    std::mt19937 random(7);
+    auto const coordinate = [&] { return 50 + float(random() % 3000) / 10; };
+    Canvas whole(400, 400), clipped(400, 400);
+    int painted = 0;
+    for (int trial = 0; trial < 19 * 8; ++trial) {
+        ZO_Rendition& rendition = whole.rendition;
+        int const pattern = trial % 19;
+        if (pattern >= 17)
+            set_dashes(rendition, pattern == 17 ? std::vector<short>{9, 4, 6} : std::vector<short>{11});
+        else
+            rendition.set_line_pattern(pattern);
+        rendition.set_line_pattern_scale(pattern >= 17 ? 2 : 0.7f);
+        rendition.set_line_weight(int(random() % 3) * 3 + 1);
+        rendition.set_fit_pattern(random() % 4 == 0);
+        rendition.set_line_join(int(random() % 5));
+        rendition.set_dash_start_cap(int(random() % 4));
+        rendition.set_dash_end_cap(rendition.line().dash_start_cap);
+        clipped.rendition = rendition;
+        clipped.rendition.renew_renderer(clipped.renderer());
+        clipped.rendition.set_hard_clip(window);
+
+        Points points(12);
+        for (ZO_Point& point : points)
+            point = {coordinate(), coordinate(), 0};
+        for (Canvas* canvas : {&whole, &clipped}) {
+            canvas->clear();
+            draw(*canvas, families[trial % 4], points);
+        }
+        EXPECT_EQ(strays(whole, clipped, window) + strays(clipped, whole, window), 0) << "trial " << trial;
+        painted += clipped.painted_pixels();
+    }
+    EXPECT_GT(painted, 20'000);
+}
+
+TEST(Wide_2D_Lines, SkipByTheStoredPeriodEvenWhenItIsNotTheSumOfTheLengths)
+{
+    Canvas canvas(12, 12);
+    intercept_line_pieces(canvas);
+    canvas.rendition.set_line_weight(0);
+    set_dashes(canvas.rendition, {3, 4}, 10);
+    EXPECT_THAT(pieces_of(canvas, {{-29, 5, 0}, {9, 5, 0}}), ElementsAre("line -2,5 1,5", "line 5,5 8,5"));
+}
+
+TEST(Wide_2D_Lines, KeepTheirPhaseColourAndDepthOverABillionPixels)
+{
+    Canvas canvas(20, 1, 24);
+    set_dashes(canvas.rendition, {4, 6});
+    ZO_RGB32 const colors[]{black, {201, 0, 0}};
+    canvas.draw(ZO_Slot::draw_2di_gouraud_polyline,
+                std::vector<ZO_DCI_Point>{{-999'999'997, 0, 0}, {1'000'000'003, 0, 5000}}, colors);
+    EXPECT_EQ(canvas.art(), Art{"...?????.....?????.."});
+    EXPECT_EQ(canvas.at(5, 0).color.red, 100);
+    EXPECT_EQ(canvas.at(5, 0).depth, 2500);
+}
+
+TEST(Wide_2D_Lines, CostNoMoreThanWhatCanBeSeen)
+{
+    Canvas canvas(64, 64);
+    intercept_line_pieces(canvas);
+    canvas.rendition.set_dash_start_cap(Cap_Round);
+    for (float const far : {1e9f, 1e20f, 3e38f}) {
+        for (int const weight : {1, 9, INT_MAX}) {
+            for (bool const fit : {false, true}) {
+                set_dashes(canvas.rendition, {5, 3, 2}, 30'000);
+                canvas.rendition.set_line_weight(weight);
+                canvas.rendition.set_fit_pattern(fit);
+                Points const points{{-far, -far, 0}, {far, far, 0}, {far, 30, 0}, {-far, 30, 0}};
+                std::size_t const pieces = pieces_of(canvas, points).size();
+                EXPECT_GT(pieces, 10u) << far << ' ' << weight;
+                EXPECT_LT(pieces, weight == INT_MAX ? 5000u : 300u) << far << ' ' << weight;
+            }
+        }
+    }
+}
+
+// The canvas itself fails the test when a row leaves the hard clip rectangle.
+TEST(Wide_2D_Lines, StayInsideTheHardClipWhateverTheirWidthAndMitreLimit)
+{
+    for (Family const family : families) {
+        for (float const thickness : {9.0f, 1e4f, 1e30f, INFINITY, NAN}) {
+            Canvas canvas(128, 128);
+            canvas.configure([&](ZO_Renderer_Options& options) { options.set_line_thickness(thickness); });
+            canvas.rendition.set_hard_clip({4, 123, 4, 123});
+            canvas.rendition.set_mitre_length_limit(1e30f);
+            canvas.rendition.set_mitre_angle_limit(0);
+            canvas.rendition.set_line_start_cap(Cap_Round);
+            draw(canvas, family, {{59, 64, 0}, {68, 64, 0}, {59, 64.1f, 0}, {68, 64.1f, 0}});
+            EXPECT_TRUE(canvas.painted_pixels() > 0 || std::isinf(thickness)) << thickness;
+        }
+    }
+}
+
+TEST(Wide_2D_Lines, AreHiddenBehindASurfaceAndShowInFrontOfIt)
+{
+    constexpr float surface = 5'000'000;
+    Points const wall{{0, 0, surface}, {99, 0, surface}, {0, 99, surface}, {99, 99, surface}};
+    for (Family const family : families) {
+        for (float const start : {40.0f, -300.0f}) {
+            for (float const depth : {surface - 20, surface + 20}) {
+                Canvas canvas(100, 100, 24);
+                canvas.draw(ZO_Slot::draw_2d_colorized_polytriangle, wall, &green, true);
+                canvas.rendition.set_line_weight(5);
+                canvas.rendition.set_line_end_cap(Cap_Round);
+                canvas.rendition.set_line_join(Join_Round);
+                draw(canvas, family, {{start, 40, depth}, {60, 45, depth}, {50, 60, depth}});
+
+                int covered = 0, shown = 0;
+                for (Pixel const& pixel : canvas.device().pixels) {
+                    covered += pixel.hits > 1;
+                    shown += pixel.hits > 1 && pixel.color == red;
+                }
+                EXPECT_GT(covered, 150);
+                EXPECT_EQ(shown, depth < surface ? covered : 0) << int(family) << ' ' << start;
+            }
+        }
+    }
+}
+
+} // namespace
