@@ -14,7 +14,7 @@ void set_3d_strips(ZO_Renderer_Data& renderer)
 
     renderer.set_action(ZO_Slot::draw_3d_linestrip, ZR_Standard_Draw_3D_Linestrip);
 
-    renderer.set_action(ZO_Slot::draw_3d_markerstrip, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_3d_markerstrip, ZR_Standard_Draw_3D_Markerstrip);
 }
 
 void set_3d_point_sets(ZO_Renderer_Data& renderer)
@@ -23,9 +23,9 @@ void set_3d_point_sets(ZO_Renderer_Data& renderer)
 
     renderer.set_action(ZO_Slot::draw_3d_polyline, ZR_Standard_Draw_3D_Polyline);
 
-    renderer.set_action(ZO_Slot::draw_3d_polymarker, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_3d_polymarker, ZR_Standard_Draw_3D_Polymarker);
 
-    renderer.set_action(ZO_Slot::draw_3d_polygon, ZR_Empty_Action);
+    renderer.set_action(ZO_Slot::draw_3d_polygon, ZR_Standard_Draw_3D_Polygon);
 }
 
 void set_2d_triangles(ZO_Renderer_Data& renderer)

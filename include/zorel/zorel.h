@@ -44,6 +44,8 @@
 #include <zorel/stage2d/polygons.h>
 #include <zorel/stage2d/triangles.h>
 #include <zorel/stage3d/lines.h>
+#include <zorel/stage3d/markers.h>
+#include <zorel/stage3d/polygons.h>
 #include <zorel/stage3d/triangles.h>
 #include <zorel/state/attribute_blocks.h>
 #include <zorel/state/attribute_codes.h>

@@ -24,6 +24,14 @@ inline ZO_Contour_Set part_inside(ZO_Contour_Set const& region, int count, ZO_Po
     return part;
 }
 
+// Calls draw(count, points) for each contour that a cut has left.
+template <class Draw> void for_each_contour(ZO_Contour_Set const& pieces, Draw draw)
+{
+    ZO_Point const* piece = pieces.points();
+    for (int i = 0; piece && i < pieces.contour_count(); piece += pieces.point_counts()[i++])
+        draw(pieces.point_counts()[i], piece);
+}
+
 // For drawing the pieces that have been cut.
 inline ZO_Rendition without_complex_clip(ZO_Rendition rendition)
 {

@@ -1,8 +1,6 @@
 #include "raster/clip_region.h"
 #include "raster/curve.h"
 
-#include <span>
-
 using namespace zorel;
 
 namespace {
@@ -58,12 +56,8 @@ template <class Point> void draw_arc_in_complex_clip(Target target, Curve<Point>
                                     sweep.end, curve.rotation, color);
     } else {
         ZO_Rendition const unclipped = arc_form(without_complex_clip(rendition));
-        ZO_Point const* piece = kept.points();
-        for (int const count : std::span(kept.point_counts(), kept.contour_count())) {
-            if (count > 0)
-                stroke(target.with(unclipped), count, piece, color);
-            piece += count;
-        }
+        for_each_contour(
+            kept, [&](int count, ZO_Point const* piece) { stroke(target.with(unclipped), count, piece, color); });
     }
 }
 

@@ -1,0 +1,230 @@
+#include "support/outlines.h"
+
+#include <random>
+
+namespace {
+
+using namespace ZO_Slot;
+using testing::ElementsAre;
+
+// Vertices and cuts are rounded by up to half a pixel each way, and so is each end of a row.
+constexpr double edge_slack = 1.25;
+
+std::vector<Outline> convex_concave_and_crossing()
+{
+    std::vector<Outline> outlines{star(3, 24, 24, 22, 22),
+                                  star(7, 24, 24, 22, 22),
+                                  star(70, 24, 24, 22, 22),
+                                  star(10, 24, 24, 23, 8),
+                                  {{2, 2, 0}, {46, 46, 0}, {46, 2, 0}, {2, 46, 0}}};
+    std::mt19937 random(1);
+    for (int i = 0; i < 60; ++i) {
+        Outline& outline = outlines.emplace_back();
+        for (int k = 0; k < 4 + i % 6; ++k)
+            outline.push_back({float(random() % 48), float(random() % 48), float(random() % 1000)});
+    }
+    return outlines;
+}
+
+TEST(Polygons, FillByTheEvenOddRuleAtEveryStageAndUnderEveryClip)
+{
+    Outline const region = star(8, 24, 24, 30, 12);
+    for (Outline const& outline : convex_concave_and_crossing()) {
+        std::vector<ZO_DCI_Point> const integers = in_integers(outline);
+        Outline rounded;
+        for (ZO_DCI_Point const& p : integers)
+            rounded.emplace_back(p.x, p.y, p.z);
+
+        for (int variant = 0; variant < 12; ++variant) {
+            int const stage = variant % 6;
+            bool const complex = variant >= 6;
+            Canvas canvas(48, 48);
+            if (complex)
+                canvas.rendition.set_complex_clip(stage % 2 ? region_of<double>(region) : region_of(region));
+            if (stage >= 4)
+                canvas.rendition.set_hard_clip({10, 35, 14, 40});
+            if (stage % 2)
+                canvas.draw(stage == 1 ? draw_dci_polygon : draw_2di_polygon, integers, nullptr);
+            else
+                canvas.draw(stage == 0 ? draw_dc_polygon : draw_2d_polygon, rounded, &green);
+
+            ASSERT_TRUE(covers(canvas, edge_slack,
+                               [&](int x, int y) {
+                                   return std::min(depth_inside(rounded, x, y),
+                                                   complex ? depth_inside(region, x, y) : INFINITY);
+                               }))
+                << variant << testing::PrintToString(rounded);
+        }
+    }
+}
+
+TEST(Polygons, AConvexOneOfUpTo64PointsIsOneStrip)
+{
+    Canvas canvas(1000, 1000);
+    canvas.intercept<draw_dc_polytriangle, draw_dc_colorized_polytriangle, draw_dci_colorized_polytriangle>();
+    Outline const p = star(6, 20, 20, 10, 10);
+    canvas.draw(draw_2d_polygon, p, &green);
+    canvas.draw(draw_2di_polygon, in_integers(star(3, 20, 20, 10, 10)), &green);
+    canvas.draw(draw_2d_polygon, star(64, 500, 500, 400, 400), nullptr);
+
+    ASSERT_THAT(canvas.called_slots(),
+                ElementsAre(draw_dc_colorized_polytriangle, draw_dci_colorized_polytriangle, draw_dc_polytriangle));
+    Outline const strip{p[0], p[1], p[5], p[2], p[4], p[3]};
+    EXPECT_EQ(canvas.calls()[0].points, std::vector<ZO_Point_D>(strip.begin(), strip.end()));
+    EXPECT_TRUE(canvas.calls()[0].single);
+    EXPECT_FALSE(canvas.calls()[1].single);
+
+    canvas.clear();
+    canvas.draw(draw_2d_polygon, star(65, 500, 500, 400, 400), nullptr);
+    EXPECT_EQ(canvas.calls().size(), 63U);
+}
+
+TEST(Polygons, OneThatIsCutReachesEveryPixelOfTheHardClipOnce)
+{
+    for (float const size : {20.0F, 1e9F, 3e38F}) {
+        Canvas canvas(8, 6);
+        canvas.rendition.set_hard_clip({1, 7, 2, 5});
+        canvas.draw(draw_2d_polygon, box(-size, size, -size, size), nullptr);
+        EXPECT_EQ(canvas.painted_pixels(), 7 * 4) << size;
+        EXPECT_EQ(canvas.at(7, 5).hits, 1);
+    }
+}
+
+TEST(Polygons, CutPiecesLieInThePolygonsPlane)
+{
+    Outline const bow_tie{{-10, -10, 0}, {40, 40, 0}, {40, -10, 0}, {-10, 40, 0}};
+    for (Outline outline : {box(-10, 40, -10, 40), bow_tie}) {
+        for (bool const hard : {true, false}) {
+            for (ZO_Point& p : outline)
+                p.z = 5000 + 100 * p.x - 30 * p.y;
+            Canvas canvas(30, 30, 24);
+            canvas.rendition.set_complex_clip(region_of(box(3, hard ? 50 : 25, 4, 20)));
+            canvas.intercept<draw_dc_polygon>();
+            (hard ? ZR_Standard_Draw_2D_Polygon : ZR_Standard_Draw_DC_Polygon)(canvas.renderer(), &canvas.rendition, 4,
+                                                                               outline.data(), &green);
+            ASSERT_FALSE(canvas.calls().empty());
+            for (Call const& piece : canvas.calls()) {
+                EXPECT_FALSE(piece.rendition.transform().complex_clip);
+                for (ZO_Point_D const& p : piece.points)
+                    EXPECT_NEAR(p.z, 5000 + 100 * p.x - 30 * p.y, 0.01);
+            }
+        }
+    }
+}
+
+TEST(Polygons, DrawNothingWhenDegenerateNotFiniteOrHidden)
+{
+    Canvas canvas(10, 10);
+    canvas.draw(draw_2d_polygon, Outline{{1, 1, 0}, {8, 8, 0}}, nullptr);
+    canvas.draw(draw_2d_polygon, box(-9, -1, 0, 9), nullptr);
+    for (Outline outline : {box(1, 8, 1, 8), star(3, 5, 5, 4, 4)}) {
+        for (float ZO_Point::*const coordinate : {&ZO_Point::x, &ZO_Point::z}) {
+            float const kept = std::exchange(outline[1].*coordinate, NAN);
+            canvas.draw(draw_2d_polygon, outline, nullptr);
+            outline[1].*coordinate = kept;
+        }
+    }
+    for (ZO_Contour_Set const& empty :
+         {region_of({}), region_of(box(0, 9, 0, 9)).intersect(region_of(box(20, 29, 0, 9)))}) {
+        ASSERT_TRUE(empty);
+        canvas.rendition.set_complex_clip(empty);
+        canvas.draw(draw_2d_polygon, box(1, 8, 1, 8), nullptr);
+        canvas.draw(draw_2d_polygon, box(-5, 8, 1, 8), nullptr);
+    }
+    EXPECT_EQ(canvas.painted_pixels(), 0);
+}
+
+TEST(Polygons, AComplexClipOfDoublesKeepsItsFillRuleAndOnlyItsXAndYCount)
+{
+    Outline twice = box(0, 4, 0, 1);
+    twice.insert(twice.end(), {{2, 0, 0}, {6, 0, 1e6F}, {6, 1, 1e6F}, {2, 1, 0}});
+    std::vector<ZO_Point_D> const points(twice.begin(), twice.end());
+    int const counts[] = {4, 4};
+    for (auto const& [rule, row] :
+         {std::pair(ZO_Contour_Fill_Rule::Parity, "##..##.."), {ZO_Contour_Fill_Rule::Winding, "######.."}}) {
+        ZO_Contour_Set region(2, counts, points.data(), true);
+        region.set_fill_rule(rule);
+        Canvas canvas(8, 2);
+        canvas.rendition.set_complex_clip(region);
+        canvas.draw(draw_2d_polygon, box(0, 7, 0, 1), nullptr);
+        EXPECT_EQ(canvas.art(), (Art{"........", row}));
+    }
+}
+
+TEST(Polygons, OneOf100000PointsIsCutAndFilled)
+{
+    Canvas canvas(64, 64);
+    canvas.draw(draw_2d_polygon, star(100000, 0, 0, 50, 49.9), nullptr);
+    EXPECT_TRUE(covers(canvas, edge_slack, [](int x, int y) { return 50 - std::hypot(x, y); }));
+}
+
+TEST(Polygons, TakeTheirPatternFromTheDeviceAsStripsDo)
+{
+    unsigned char const bits[] = {0b011, 0b100};
+    for (int pattern = 0; pattern <= Face_Pattern_User; ++pattern) {
+        for (int flags = 0; flags < 4; ++flags) {
+            Canvas halves(20, 12), strip(20, 12);
+            for (Canvas* canvas : {&halves, &strip}) {
+                canvas->rendition.set_face_pattern(pattern);
+                if (pattern == Face_Pattern_User)
+                    canvas->rendition.set_fill_pattern(ZO_Fill_Pattern(3, 2, bits, true));
+                canvas->rendition.set_pattern_flags(flags);
+                canvas->rendition.set_pattern_origin({3, 1});
+            }
+            halves.draw(draw_2d_polygon, box(0, 7, 0, 11), nullptr);
+            halves.draw(draw_2d_polygon, box(7, 30, -5, 11), &red);
+            strip.draw(draw_2d_polytriangle, Outline{{0, 0, 0}, {30, 0, 0}, {0, 11, 0}, {30, 11, 0}});
+            ASSERT_EQ(halves.art(), strip.art()) << pattern << ' ' << flags;
+        }
+    }
+}
+
+// Counts what it is handed, and then draws it by default.
+struct Counting_Engine : ZO_Shape_Engine_Data {
+    using ZO_Shape_Engine_Data::draw_2d_polygon;
+    using ZO_Shape_Engine_Data::draw_2d_polymarker;
+
+    void draw_2d_polygon(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                         ZO_DCI_Point const* points, ZO_RGB32 const* color) const override
+    {
+        ++polygons;
+        ZO_Shape_Engine_Data::draw_2d_polygon(renderer, rendition, count, points, color);
+    }
+    void draw_2d_polymarker(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                            ZO_DCI_Point const* points, ZO_RGB32 const* colors, ZO_Shape_Color const& coloring,
+                            ZO_Parameter const* parameters, ZO_Vector const* normals) const override
+    {
+        colorings.push_back(coloring);
+        ZO_Shape_Engine_Data::draw_2d_polymarker(renderer, rendition, count, points, colors, coloring, parameters,
+                                                 normals);
+    }
+
+    mutable int polygons = 0;
+    mutable std::vector<int> colorings;
+};
+
+TEST(ShapedPolygonsAndMarkers, ReachTheirEngineOnceAtEveryStage)
+{
+    Counting_Engine const engine;
+    Canvas canvas(40, 40);
+    canvas.rendition.set_fill_shape(engine.fill_shape(0));
+    canvas.rendition.set_marker_shape(engine.marker_shape(0));
+    Outline const square = box(15, 25, 15, 25);
+    ZO_RGB32 const colors[] = {red, green, blue, white};
+
+    canvas.draw(draw_2d_polygon, square, nullptr);
+    canvas.draw(draw_dc_polygon, square, nullptr);
+    canvas.draw(draw_2di_polygon, in_integers(square), nullptr);
+    canvas.draw(draw_dci_polygon, in_integers(square), nullptr);
+    EXPECT_EQ(engine.polygons, 4);
+    EXPECT_EQ(canvas.at(20, 18).hits, 4);
+
+    canvas.draw(draw_2d_polymarker, square);
+    canvas.draw(draw_dc_colorized_polymarker, square, +colors, true);
+    canvas.draw(draw_2di_colorized_polymarker, in_integers(square), +colors, false);
+    canvas.draw(draw_dci_polymarker, in_integers(square));
+    using enum ZO_Shape_Color::Value;
+    EXPECT_THAT(engine.colorings, ElementsAre(None, Single, Per_Item, None));
+}
+
+} // namespace
