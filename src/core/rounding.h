@@ -68,6 +68,14 @@ template <class Real> bool round_within_safe_range(int count, ZO_Point_Of<Real> 
     return safe;
 }
 
+// The nearest float, for use as a double. With plain casts, GCC 12 drops the rounding when it vectorises a pair of
+// them.
+inline double nearest_float(double value)
+{
+    float const volatile narrowed = float(value);
+    return narrowed;
+}
+
 // Brings the result of 64-bit arithmetic back to an int.
 constexpr int saturate(std::int64_t value)
 {

@@ -2,7 +2,7 @@
 #include <zorel/geometry/contour_set.h>
 #include <zorel/geometry/polygon_rank.h>
 
-#include "geometry/contours.h"
+#include "geometry/contour_projection.h"
 #include "geometry/convex_fan.h"
 #include "geometry/sweep/piece_cutter.h"
 #include "geometry/sweep/sweep.h"
@@ -30,9 +30,8 @@ template <class Real> struct Projected_Contours {
     // The same view of a single contour, whose count is held by the caller.
     Projected_Contours only(Contour<Real> contour, int const& count) const
     {
-        return {{{&count, 1}, contour.data()}, set_points, first_axis, sweep_axis};
+        return {{{&count, 1}, contour.data()}, set_points, projection};
     }
-    int dropped_axis() const { return 3 - first_axis - sweep_axis; }
 
     // Gives whether the contours wind once about all of their area.
     bool sweep(Arena& arena, Monotone_Filler& filler, bool is_parity) const
@@ -42,9 +41,7 @@ template <class Real> struct Projected_Contours {
         contours.for_each_closed([&](Contour<Real> contour) {
             sweep.add_contour(int(contour.size()), [&](int i) {
                 ZO_Point_Of<Real> const& point = contour[i];
-                return Sweep_Point{{coordinate(point, first_axis), coordinate(point, sweep_axis)},
-                                   coordinate(point, dropped_axis()),
-                                   int(&point - set_points)};
+                return Sweep_Point{projection.position_of(point), projection.depth_of(point), int(&point - set_points)};
             });
         });
         sweep.run();
@@ -74,7 +71,7 @@ template <class Real> struct Projected_Contours {
 
     Contours<Real> contours;
     ZO_Point_Of<Real> const* set_points; // what the sources count from
-    int first_axis, sweep_axis;
+    Contour_Projection projection;
 };
 
 // The client's end of a run.
@@ -113,7 +110,7 @@ public:
 
     void report_swept(Projected_Contours<Real> const& contours, bool is_parity)
     {
-        dropped_axis_ = contours.dropped_axis();
+        projection_ = &contours.projection;
         Arena arena;
         Triangulator triangulator(arena, *this, Straight_Corners::Dropped);
         Piece_Cutter cutter(arena, *this, max_points_);
@@ -143,8 +140,7 @@ private:
         if (!points || !sources)
             throw Out_Of_Memory{};
         for (int i = 0; i < count; ++i) {
-            Real const u = Real(piece[i].u), v = Real(piece[i].v), w = Real(piece[i].w);
-            points[i] = dropped_axis_ == 2 ? Point(u, v, w) : dropped_axis_ == 1 ? Point(u, w, v) : Point(w, u, v);
+            points[i] = projection_->point_of<Real>(piece[i], piece[i].depth);
             sources[i] = Source(piece[i].source);
         }
         callback_(count, points.data(), sources.data(), user_);
@@ -153,7 +149,7 @@ private:
     ZO_Sourced_Polygon_Callback<Point> callback_;
     void* user_;
     int max_points_;
-    int dropped_axis_ = 2;
+    Contour_Projection const* projection_ = nullptr; // of the sweep that is running
 };
 
 // Lets a callback of one of the three other kinds stand in for a ZO_Sourced_Polygon_Callback.
@@ -193,9 +189,8 @@ try {
         return;
     }
 
-    ZO_Contour_Workspace const& axes = projected_workspace();
     Projected_Contours<Real> const contours{
-        {std::span(point_counts, contour_count), set_points}, set_points, axes.first_axis, axes.sweep_axis};
+        {std::span(point_counts, contour_count), set_points}, set_points, Contour_Projection(projected_workspace())};
     bool const is_parity = fill_rule == ZO_Contour_Fill_Rule::Parity;
     if (!is_parity && contours.are_separate_boundaries())
         output.report_separately(contours);

@@ -1,6 +1,7 @@
 #include <zorel/geometry/contour_set.h>
 
 #include "core/memory.h"
+#include "core/rounding.h"
 #include "geometry/contours.h"
 #include "geometry/predicates.h"
 
@@ -210,7 +211,8 @@ bool ZO_Contour_Set_Data::point_inside(ZO_Point const& point) const
 bool ZO_Contour_Set_Data::point_inside(ZO_Point_D const& point) const
 {
     std::span const counts(point_counts, contour_count);
-    return points ? contains(Contours<float>{counts, points}, fill_rule, ZO_Point_D(ZO_Point(point)))
+    return points ? contains(Contours<float>{counts, points}, fill_rule,
+                             {nearest_float(point.x), nearest_float(point.y), 0})
                   : contains(Contours<double>{counts, points_d}, fill_rule, point);
 }
 

@@ -31,7 +31,7 @@ constexpr Box everywhere{{-infinity, -infinity}, {infinity, infinity}};
 
 template <class Real> class Reader {
 public:
-    Reader(Projection projection, std::size_t point_count) : projection_(projection)
+    Reader(Contour_Projection projection, std::size_t point_count) : projection_(projection)
     {
         outline_.vertices.reserve(point_count);
     }
@@ -49,7 +49,7 @@ public:
 
 private:
     int size() const { return int(outline_.vertices.size()); }
-    Planar_Point at(ZO_Point_Of<Real> const& point) const { return projection_.corner_of(point).at; }
+    Planar_Point at(ZO_Point_Of<Real> const& point) const { return projection_.position_of(point); }
 
     Box bounds_of(Contours<Real> const& contours) const
     {
@@ -76,7 +76,7 @@ private:
         unsigned beyond_kept = 0;
         int const first = size();
         for (std::size_t i = 0; i < contour.size(); ++i) {
-            Corner const corner = projection_.corner_of(contour[i]);
+            Corner const corner{at(contour[i]), projection_.depth_of(contour[i])};
             unsigned const beyond = window.outcode(corner.at);
             unsigned const shared = beyond & beyond_kept;
             if (shared != 0 && i + 1 < contour.size() && (shared & window.outcode(at(contour[i + 1]))) != 0)
@@ -130,14 +130,14 @@ private:
         outline_.vertices.pop_back();
     }
 
-    Projection projection_;
+    Contour_Projection projection_;
     Outline outline_;
 };
 
 } // namespace
 
 template <class Real>
-Outline read_outline(Contours<Real> const& a, Contours<Real> const& b, Projection projection,
+Outline read_outline(Contours<Real> const& a, Contours<Real> const& b, Contour_Projection projection,
                      Selection const& selection)
 {
     std::size_t point_count = 0;
@@ -149,7 +149,7 @@ Outline read_outline(Contours<Real> const& a, Contours<Real> const& b, Projectio
     return Reader<Real>(projection, point_count).read(a, b, selection);
 }
 
-template Outline read_outline(Contours<float> const&, Contours<float> const&, Projection, Selection const&);
-template Outline read_outline(Contours<double> const&, Contours<double> const&, Projection, Selection const&);
+template Outline read_outline(Contours<float> const&, Contours<float> const&, Contour_Projection, Selection const&);
+template Outline read_outline(Contours<double> const&, Contours<double> const&, Contour_Projection, Selection const&);
 
 } // namespace zorel::booleans

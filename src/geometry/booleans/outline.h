@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/memory.h"
-#include "geometry/contours.h"
-#include "geometry/predicates.h"
+#include "geometry/contour_projection.h"
 
 // The operands of a boolean operation, rid of their precision and of their place in space.
 namespace zorel::booleans {
@@ -13,30 +12,6 @@ inline constexpr int none = -1;
 struct Corner {
     Planar_Point at;
     double depth;
-};
-
-// Takes points into the kept axes and back.
-class Projection {
-public:
-    explicit Projection(ZO_Contour_Workspace const& workspace)
-        : u_(workspace.first_axis), v_(workspace.sweep_axis), depth_(0 + 1 + 2 - u_ - v_)
-    {}
-
-    template <class Real> Corner corner_of(ZO_Point_Of<Real> const& point) const
-    {
-        return {{coordinate(point, u_), coordinate(point, v_)}, coordinate(point, depth_)};
-    }
-
-    template <class Real> ZO_Point_Of<Real> point_of(Corner const& corner) const
-    {
-        auto const along = [&](int axis) {
-            return Real(axis == u_ ? corner.at.u : axis == v_ ? corner.at.v : corner.depth);
-        };
-        return {along(0), along(1), along(2)};
-    }
-
-private:
-    int u_, v_, depth_;
 };
 
 // Its neighbours along its contour lie elsewhere, and are `none` beyond the ends of a polyline.
@@ -58,7 +33,7 @@ struct Outline {
 class Selection;
 
 template <class Real>
-Outline read_outline(Contours<Real> const& a, Contours<Real> const& b, Projection projection,
+Outline read_outline(Contours<Real> const& a, Contours<Real> const& b, Contour_Projection projection,
                      Selection const& selection);
 
 } // namespace zorel::booleans

@@ -79,7 +79,7 @@ struct ZO_Contour_Set_Data::Booleans {
         Selection const selection(operation, a.fill_rule, b ? b->fill_rule : a.fill_rule);
         // The axes of an A without area are arbitrary, and might see B edge on.
         bool const follows_b = b && !selection.is_open() && !shows_a_plane(contours_of<Real>(&a));
-        Projection const projection((follows_b ? *b : a).projected_workspace());
+        Contour_Projection const projection((follows_b ? *b : a).projected_workspace());
         Outline const outline = read_outline(contours_of<Real>(&a), contours_of<Real>(b), projection, selection);
         Edge_Graph const graph = select_edges(outline, selection);
         if (!b && graph.is_whole_outline)
@@ -87,7 +87,8 @@ struct ZO_Contour_Set_Data::Booleans {
 
         Assembly result = selection.is_open() ? assemble_polylines(outline, graph) : assemble_rings(outline, graph);
         for (Corner const& lone : outline.lone_points) {
-            if (a.point_inside(projection.point_of<Real>(lone)) == (operation == Operation::Keep_Inside)) {
+            if (a.point_inside(projection.point_of<Real>(lone.at, lone.depth)) ==
+                (operation == Operation::Keep_Inside)) {
                 result.counts.push_back(2);
                 result.corners.insert(result.corners.end(), 2, lone);
             }
@@ -96,8 +97,9 @@ struct ZO_Contour_Set_Data::Booleans {
         Scratch<ZO_Point_Of<Real>> points(std::ssize(result.corners));
         if (!points)
             return nullptr;
-        std::ranges::transform(result.corners, points.data(),
-                               [&](Corner const& corner) { return projection.point_of<Real>(corner); });
+        std::ranges::transform(result.corners, points.data(), [&](Corner const& corner) {
+            return projection.point_of<Real>(corner.at, corner.depth);
+        });
         return make(result.counts, points.data());
     }
 

@@ -1,5 +1,6 @@
 #include "geometry/sweep/sweep.h"
 
+#include "core/rounding.h"
 #include "geometry/sweep/event_order.h"
 
 namespace zorel {
@@ -25,12 +26,12 @@ void place(Sweep_Segment* segment, ZO_Contour_Edge* edge)
 }
 
 // The dropped coordinate of a point on the segment. Halves cannot overflow when they are subtracted.
-double height_at(Sweep_Segment const& segment, Planar_Point point)
+double depth_at(Sweep_Segment const& segment, Planar_Point point)
 {
     Sweep_Point const &a = *segment.lower, &b = *segment.upper;
     double const run = b.u / 2 - a.u / 2, rise = b.v / 2 - a.v / 2;
     double const share = std::abs(run) > rise ? (point.u / 2 - a.u / 2) / run : (point.v / 2 - a.v / 2) / rise;
-    return std::lerp(a.w, b.w, share > 0 ? std::min(share, 1.0) : 0.0);
+    return std::lerp(a.depth, b.depth, share > 0 ? std::min(share, 1.0) : 0.0);
 }
 
 } // namespace
@@ -104,13 +105,13 @@ void Sweep::visit_crossings_before(Planar_Point vertex)
 void Sweep::visit_crossing(Crossing const& crossing, double ceiling)
 {
     Planar_Point position = crossing.point.rounded();
-    double const height = height_at(*crossing.left, position);
+    double const depth = depth_at(*crossing.left, position);
     if (options_.is_single_precision)
-        position = {float(position.u), float(position.v)};
+        position = {nearest_float(position.u), nearest_float(position.v)};
     level_ = position.v = std::clamp(position.v, level_, ceiling);
 
     leaving_count_ = 0;
-    visit(crossing.left->edge->prev, crossing.point, {position, height, --created_count_});
+    visit(crossing.left->edge->prev, crossing.point, {position, depth, --created_count_});
 }
 
 void Sweep::visit_vertex(Events coincident)

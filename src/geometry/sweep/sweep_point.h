@@ -8,7 +8,7 @@ namespace zorel {
 
 // A point of the sweep's input or output, its coordinates in the order of the kept axes.
 struct Sweep_Point : Planar_Point {
-    double w; // along the axis that was dropped
+    double depth; // along the axis that was dropped
     int source;
 };
 
