@@ -8,8 +8,6 @@ using namespace zorel;
 namespace {
 
 struct Filled {
-    static constexpr auto slots = ellipse_slots;
-
     template <class Point> static void draw(Target target, Curve_Points<Point> const& outline, ZO_RGB32 const* color)
     {
         target.call(polygon_slots.unclipped(outline.data()), outline.polygon_count, outline.data(), color);
@@ -17,8 +15,6 @@ struct Filled {
 };
 
 struct Stroked {
-    static constexpr auto slots = arc_slots;
-
     template <class Point> static void draw(Target target, Curve_Points<Point> const& outline, ZO_RGB32 const* color)
     {
         ZO_Rendition const bevelled = arc_form(*target.rendition);
@@ -52,7 +48,28 @@ void draw_clipped_curve(Target target, Curve<Point> const& curve, ZO_RGB32 const
     }
 }
 
-template <class Kind, class Point> void draw_curve(Target target, Curve<Point> const& curve, ZO_RGB32 const* color)
+constexpr auto ZR_Draw_Clipped_2D_Ellipse = draw_clipped_curve<Filled, ZO_Point>;
+constexpr auto ZR_Draw_Clipped_2DI_Ellipse = draw_clipped_curve<Filled, ZO_DCI_Point>;
+constexpr auto ZR_Draw_Clipped_2D_Elliptical_Arc = draw_clipped_curve<Stroked, ZO_Point>;
+constexpr auto ZR_Draw_Clipped_2DI_Elliptical_Arc = draw_clipped_curve<Stroked, ZO_DCI_Point>;
+
+// Where one kind of curve goes on to.
+struct Curve_Road {
+    template <class Point> using Clipper = void (*)(Target, Curve<Point> const&, ZO_RGB32 const*);
+
+    auto clipper(ZO_Point const&) const { return clipped_2d; }
+    auto clipper(ZO_DCI_Point const&) const { return clipped_2di; }
+
+    Stage_Slots<ZO_Slot::Curve> slots;
+    Clipper<ZO_Point> clipped_2d;
+    Clipper<ZO_DCI_Point> clipped_2di;
+};
+
+constexpr Curve_Road ellipses{ellipse_slots, ZR_Draw_Clipped_2D_Ellipse, ZR_Draw_Clipped_2DI_Ellipse};
+constexpr Curve_Road arcs{arc_slots, ZR_Draw_Clipped_2D_Elliptical_Arc, ZR_Draw_Clipped_2DI_Elliptical_Arc};
+
+template <class Point>
+void draw_curve(Target target, Curve_Road const& onward, Curve<Point> const& curve, ZO_RGB32 const* color)
 {
     // The points of a float curve have yet to be rounded.
     constexpr double margin = std::same_as<Point, ZO_Point> ? 0.5 : 0;
@@ -60,12 +77,12 @@ template <class Kind, class Point> void draw_curve(Target target, Curve<Point> c
         return;
 
     if (curve.radii.x < 0 || curve.radii.y < 0)
-        draw_clipped_curve<Kind>(target, curve.in_floats(), color);
+        onward.clipped_2d(target, curve.in_floats(), color);
     else if (lies_within(target.rendition->hard_clip(), margin, curve))
-        target.call(Kind::slots.clipped(&curve.center), &curve.center, &curve.radii, curve.start, curve.end,
+        target.call(onward.slots.clipped(&curve.center), &curve.center, &curve.radii, curve.start, curve.end,
                     curve.rotation, color);
     else
-        draw_clipped_curve<Kind>(target, curve, color);
+        onward.clipper(curve.center)(target, curve, color);
 }
 
 } // namespace
@@ -74,26 +91,26 @@ void ZR_Standard_Draw_2D_Ellipse(ZO_Renderer_Data const* renderer, ZO_Rendition 
                                  ZO_Point const* center, ZO_Point const* radii, double start, double end,
                                  double rotation, ZO_RGB32 const* color)
 {
-    draw_curve<Filled, ZO_Point>({renderer, rendition}, {*center, *radii, start, end, rotation}, color);
+    draw_curve<ZO_Point>({renderer, rendition}, ellipses, {*center, *radii, start, end, rotation}, color);
 }
 
 void ZR_Standard_Draw_2DI_Ellipse(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                                   ZO_DCI_Point const* center, ZO_DCI_Point const* radii, double start, double end,
                                   double rotation, ZO_RGB32 const* color)
 {
-    draw_curve<Filled, ZO_DCI_Point>({renderer, rendition}, {*center, *radii, start, end, rotation}, color);
+    draw_curve<ZO_DCI_Point>({renderer, rendition}, ellipses, {*center, *radii, start, end, rotation}, color);
 }
 
 void ZR_Standard_Draw_2D_Elliptical_Arc(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                                         ZO_Point const* center, ZO_Point const* radii, double start, double end,
                                         double rotation, ZO_RGB32 const* color)
 {
-    draw_curve<Stroked, ZO_Point>({renderer, rendition}, {*center, *radii, start, end, rotation}, color);
+    draw_curve<ZO_Point>({renderer, rendition}, arcs, {*center, *radii, start, end, rotation}, color);
 }
 
 void ZR_Standard_Draw_2DI_Elliptical_Arc(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                                          ZO_DCI_Point const* center, ZO_DCI_Point const* radii, double start,
                                          double end, double rotation, ZO_RGB32 const* color)
 {
-    draw_curve<Stroked, ZO_DCI_Point>({renderer, rendition}, {*center, *radii, start, end, rotation}, color);
+    draw_curve<ZO_DCI_Point>({renderer, rendition}, arcs, {*center, *radii, start, end, rotation}, color);
 }
