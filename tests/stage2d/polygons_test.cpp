@@ -182,7 +182,9 @@ TEST(Polygons, TakeTheirPatternFromTheDeviceAsStripsDo)
 // Counts what it is handed, and then draws it by default.
 struct Counting_Engine : ZO_Shape_Engine_Data {
     using ZO_Shape_Engine_Data::draw_2d_polygon;
+    using ZO_Shape_Engine_Data::draw_2d_polyline;
     using ZO_Shape_Engine_Data::draw_2d_polymarker;
+    using ZO_Shape_Engine_Data::draw_2d_polytriangle;
 
     void draw_2d_polygon(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
                          ZO_DCI_Point const* points, ZO_RGB32 const* color) const override
@@ -198,16 +200,33 @@ struct Counting_Engine : ZO_Shape_Engine_Data {
         ZO_Shape_Engine_Data::draw_2d_polymarker(renderer, rendition, count, points, colors, coloring, parameters,
                                                  normals);
     }
+    void draw_2d_polytriangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                              ZO_DCI_Point const* points, ZO_RGB32 const* colors, ZO_Shape_Color const& coloring,
+                              ZO_Parameter const* parameters, float const* w, ZO_Vector const* normals) const override
+    {
+        ++strips;
+        ZO_Shape_Engine_Data::draw_2d_polytriangle(renderer, rendition, count, points, colors, coloring, parameters, w,
+                                                   normals);
+    }
+    void draw_2d_polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
+                          ZO_DCI_Point const* points, ZO_RGB32 const* colors, ZO_Shape_Color const& coloring,
+                          ZO_Parameter const* parameters, float const* w, ZO_Vector const* normals) const override
+    {
+        ++lines;
+        ZO_Shape_Engine_Data::draw_2d_polyline(renderer, rendition, count, points, colors, coloring, parameters, w,
+                                               normals);
+    }
 
-    mutable int polygons = 0;
+    mutable int polygons = 0, strips = 0, lines = 0;
     mutable std::vector<int> colorings;
 };
 
-TEST(ShapedPolygonsAndMarkers, ReachTheirEngineOnceAtEveryStage)
+TEST(ShapedPrimitives, ReachTheirEngineOnceAtEveryStage)
 {
     Counting_Engine const engine;
     Canvas canvas(40, 40);
     canvas.rendition.set_fill_shape(engine.fill_shape(0));
+    canvas.rendition.set_line_shape(engine.line_shape(0));
     canvas.rendition.set_marker_shape(engine.marker_shape(0));
     Outline const square = box(15, 25, 15, 25);
     ZO_RGB32 const colors[] = {red, green, blue, white};
@@ -218,6 +237,14 @@ TEST(ShapedPolygonsAndMarkers, ReachTheirEngineOnceAtEveryStage)
     canvas.draw(draw_dci_polygon, in_integers(square), nullptr);
     EXPECT_EQ(engine.polygons, 4);
     EXPECT_EQ(canvas.at(20, 18).hits, 4);
+
+    engine.strips = 0;
+    for (auto const slot : {draw_2d_polytriangle, draw_dc_polytriangle, draw_2d_polyline, draw_dc_polyline})
+        canvas.draw(slot, square);
+    for (auto const slot : {draw_2di_polytriangle, draw_dci_polytriangle, draw_2di_polyline, draw_dci_polyline})
+        canvas.draw(slot, in_integers(square));
+    EXPECT_EQ(engine.strips, 4);
+    EXPECT_EQ(engine.lines, 4);
 
     canvas.draw(draw_2d_polymarker, square);
     canvas.draw(draw_dc_colorized_polymarker, square, +colors, true);
