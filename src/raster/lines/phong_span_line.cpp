@@ -1,44 +1,46 @@
 #include "raster/blended_row.h"
 #include "raster/lines/line_walk.h"
 #include "raster/lines/thin_lines.h"
-#include "raster/row_painter.h"
+#include "raster/shading/shaded_row.h"
 
 namespace zorel {
 namespace {
 
-void start_vector(ZO_Float_Step* channels, auto const& from, auto const& to, int rows)
-{
-    channels[0].start(from.x, to.x, rows);
-    channels[1].start(from.y, to.y, rows);
-    channels[2].start(from.z, to.z, rows);
-}
-
-// An edge from point `from` of a segment to its other point.
-ZO_Span_Edge start_edge(ZO_DCI_Point const* points, Phong const& family, ZO_RGB32 front_color, int from, int rows)
-{
-    int const to = 1 - from;
-    auto const at = []<class T>(T const* array, int i, T absent) { return array ? array[i] : absent; };
-    constexpr ZO_Point origin{0, 0, 0};
-
-    ZO_Span_Edge edge{};
-    edge.depth.start(points[from].z, points[to].z, rows);
-    start_colors(edge, at(family.colors, from, front_color), at(family.colors, to, front_color), rows);
-    start_vector(edge.normal, family.normals[from], family.normals[to], rows);
-    start_vector(edge.position, at(family.positions, from, origin), at(family.positions, to, origin), rows);
-    edge.w.start(at(family.w, from, 1.0f), at(family.w, to, 1.0f), rows);
-    return edge;
-}
-
-void advance(ZO_Span_Edge& edge)
-{
-    edge.depth.advance();
-    advance_colors(edge);
-    for (int i = 0; i < 3; ++i) {
-        edge.normal[i].advance();
-        edge.position[i].advance();
+// The values on each row of a segment, from its point `from` to its other point.
+class Lit_Edge {
+public:
+    Lit_Edge(ZO_DCI_Point const* points, Phong const& family, ZO_RGB32 front_color, int from, int rows)
+    {
+        int const to = 1 - from;
+        auto const color_at = [&](int i) { return family.colors ? family.colors[i] : front_color; };
+        auto const surface_at = [&](int i) {
+            Surface surface{};
+            surface.position = family.positions ? triple_of(family.positions[i]) : Triple(0, 0, 0);
+            surface.normal = family.normals[i];
+            surface.w = family.w ? family.w[i] : 1;
+            return surface;
+        };
+        edge_.depth.start(points[from].z, points[to].z, rows);
+        start_colors(edge_, color_at(from), color_at(to), rows);
+        // From row to row a line moves as on the screen. The interpolation flags only apply within a row.
+        surfaces_.start(surface_at(from), surface_at(to), std::max(rows, 1), 0);
+        put_on<Lit_Pixels::channels>(edge_, surface_at(from));
     }
-    edge.w.advance();
-}
+
+    ZO_Span_Edge const& values() const { return edge_; }
+
+    void advance()
+    {
+        edge_.depth.advance();
+        advance_colors(edge_);
+        put_on<Lit_Pixels::channels>(edge_, surfaces_.after(++row_));
+    }
+
+private:
+    ZO_Span_Edge edge_{};
+    Surface_Ramp<Lit_Pixels::channels> surfaces_{};
+    int row_ = 0;
+};
 
 // Unlike the other span lines, this one is walked like the edge of a triangle: upward, and without its top row.
 void draw_lit_segment(Target target, ZO_DCI_Point const* points, Phong const& family)
@@ -49,32 +51,33 @@ void draw_lit_segment(Target target, ZO_DCI_Point const* points, Phong const& fa
     ZO_DCI_Point const &from = points[lower], &to = points[1 - lower];
     int const rows = to.y - from.y;
     ZO_RGB32 const color = target.rendition->front_color();
-    Row_Painter<Blended> painter(target, line_paint(color));
+    Row_Painter<Lit_Pixels> painter(target, line_paint(color),
+                                    {target.rendition, family.normals[0] + family.normals[1]});
     auto const paint = [&](int y, int first, ZO_Span_Edge const& left, int last, ZO_Span_Edge const& right) {
         painter.paint({first, y, left.depth.value}, {last, y, right.depth.value}, left, right);
     };
 
-    ZO_Span_Edge edge = start_edge(points, family, color, lower, rows);
+    Lit_Edge edge(points, family, color, lower, rows);
     if (rows == 0) {
-        ZO_Span_Edge const other = start_edge(points, family, color, 1 - lower, rows);
+        Lit_Edge const other(points, family, color, 1 - lower, rows);
         if (from.x < to.x)
-            paint(from.y, from.x, edge, to.x, other);
+            paint(from.y, from.x, edge.values(), to.x, other.values());
         else if (to.x < from.x)
-            paint(from.y, to.x, other, from.x, edge);
+            paint(from.y, to.x, other.values(), from.x, edge.values());
         return;
     }
 
     Ramp<16> const columns(from.x, to.x, rows);
     for (int k = 0; k < rows; ++k) {
-        ZO_Span_Edge const below = edge;
-        advance(edge);
+        ZO_Span_Edge const below = edge.values();
+        edge.advance();
         int const x = columns.after(k), next_x = columns.after(k + 1);
         if (std::abs(to.x - from.x) <= rows)
             paint(from.y + k, x, below, x, below);
         else if (x < next_x)
-            paint(from.y + k, x, below, next_x - 1, edge);
+            paint(from.y + k, x, below, next_x - 1, edge.values());
         else
-            paint(from.y + k, next_x, edge, x - 1, below);
+            paint(from.y + k, next_x, edge.values(), x - 1, below);
     }
 }
 

@@ -1,0 +1,128 @@
+#include "support/canvas.h"
+
+#include <cmath>
+
+namespace {
+
+using testing::ElementsAre;
+using Whole_Points = std::vector<ZO_DCI_Point>;
+
+// Two upright bands: the columns from 2 to 5 and from 8 to 9.
+template <class Real> ZO_Contour_Set two_bands()
+{
+    int const counts[] = {4, 4};
+    ZO_Point_Of<Real> const corners[] = {{2, -1, 0}, {5, -1, 0}, {5, 9, 0}, {2, 9, 0},
+                                         {8, -1, 0}, {9, -1, 0}, {9, 9, 0}, {8, 9, 0}};
+    return ZO_Contour_Set(2, counts, corners, true);
+}
+
+TEST(DC_Polylines, AreRoundedAndBrokenWhereAPointIsNotFinite)
+{
+    Canvas canvas(12, 2);
+    canvas.intercept<ZO_Slot::draw_dci_colorized_polyline>();
+    ZO_RGB32 const colors[] = {red, white, white, green};
+    std::vector<ZO_Point> const points{{10.5F, -0.5F, 3.49F}, {1, 1, 1}, {2, NAN, 0}, {3, 1, 0}, {4, 1, 3e9F}};
+    canvas.draw(ZO_Slot::draw_dc_colorized_polyline, points, colors, false);
+
+    ASSERT_EQ(canvas.calls().size(), 2U);
+    EXPECT_THAT(canvas.calls()[0].points, ElementsAre(ZO_Point_D(11, 0, 3), ZO_Point_D(1, 1, 1)));
+    EXPECT_THAT(canvas.calls()[1].points, ElementsAre(ZO_Point_D(3, 1, 0), ZO_Point_D(4, 1, INT_MAX)));
+    EXPECT_THAT(canvas.calls()[1].colors, ElementsAre(green));
+}
+
+TEST(DCI_Polylines, TakeAColourForEachSegmentOrOneForAll)
+{
+    Canvas canvas(7, 2);
+    ZO_RGB32 const colors[] = {green, blue, white};
+    for (int const y : {0, 1})
+        canvas.draw(ZO_Slot::draw_dci_colorized_polyline, Whole_Points{{0, y, 0}, {2, y, 0}, {4, y, 0}, {6, y, 0}},
+                    colors, y == 1);
+    canvas.draw(ZO_Slot::draw_dci_polyline, Whole_Points{{0, 0, 0}});
+    EXPECT_EQ(canvas.art(), (Art{"ggggggg", "ggbbwww"}));
+}
+
+TEST(DCI_Polylines, GoToTheDCActionInPiecesUnderAComplexClip)
+{
+    for (ZO_Contour_Set const& region : {two_bands<float>(), two_bands<double>()}) {
+        Canvas canvas(12, 3, 24);
+        canvas.rendition.set_complex_clip(region);
+        canvas.watch<ZO_Slot::draw_dc_polyline>();
+        ZO_RGB32 const colors[] = {green, white, blue};
+        canvas.draw(ZO_Slot::draw_dci_polyline, Whole_Points{{0, 0, 0}, {3, 0, 300'000}, {11, 0, 1'100'000}});
+        canvas.draw(ZO_Slot::draw_dci_colorized_polyline, Whole_Points{{0, 2, 0}, {4, 2, 0}, {4, 2, 0}, {11, 2, 0}},
+                    colors, false);
+
+        EXPECT_EQ(canvas.art(), (Art{"..ggbb..bb..", "............", "..####..##.."}));
+        ASSERT_EQ(canvas.calls().size(), 2U);
+        EXPECT_FALSE(canvas.calls()[0].rendition.transform().complex_clip);
+        EXPECT_TRUE(canvas.rendition.transform().complex_clip);
+        EXPECT_NEAR(canvas.at(8, 0).depth, 800'000, 1);
+    }
+}
+
+TEST(DCI_Polylines, AreHiddenByAnEmptyComplexClip)
+{
+    Canvas canvas(12, 3);
+    ZO_Point const far_away[] = {{50, 50, 0}, {60, 50, 0}, {50, 60, 0}};
+    canvas.rendition.set_complex_clip(two_bands<float>().intersect(ZO_Contour_Set(3, far_away, true)));
+    ZO_RGB32 const colors[] = {green, white};
+    canvas.draw(ZO_Slot::draw_dci_polyline, Whole_Points{{0, 0, 0}, {11, 2, 0}});
+    canvas.draw(ZO_Slot::draw_dci_gouraud_polyline, Whole_Points{{0, 0, 0}, {11, 2, 0}}, colors);
+    EXPECT_EQ(canvas.painted_pixels(), 0);
+}
+
+TEST(DCI_Polylines, BlendTheirColoursAndNormalsAtTheComplexClip)
+{
+    Canvas canvas(12, 3);
+    canvas.rendition.set_complex_clip(two_bands<float>());
+    canvas.intercept<ZO_Slot::draw_dc_gouraud_polyline, ZO_Slot::draw_dc_phong_polyline>();
+    Whole_Points const points{{0, 0, 0}, {10, 2, 100}};
+    ZO_RGB32 const colors[] = {green, red};
+    ZO_Vector const normals[] = {{1, 0, 0}, {0, 1, 0}};
+    float const w[] = {1, 2};
+    canvas.draw(ZO_Slot::draw_dci_gouraud_polyline, points, colors);
+    canvas.draw(ZO_Slot::draw_dci_phong_polyline, points, normals, nullptr, nullptr, w);
+
+    ASSERT_EQ(canvas.calls().size(), 4U);
+    EXPECT_THAT(canvas.calls()[0].colors, ElementsAre(ZO_RGB32(51, 204, 0), ZO_RGB32(127, 128, 0)));
+    Call const& lit = canvas.calls()[2];
+    EXPECT_EQ(lit.points.at(1), ZO_Point_D(5, 1, 50));
+    EXPECT_NEAR(lit.normals.at(1).x, std::sqrt(0.5), 1e-4);
+    EXPECT_TRUE(lit.colors.empty() && lit.w.empty());
+}
+
+struct Listening_Engine : ZO_Shape_Engine_Data {
+    using ZO_Shape_Engine_Data::draw_2d_polyline;
+    void draw_2d_polyline(ZO_Renderer_Data const*, ZO_Rendition const*, int, ZO_DCI_Point const*, ZO_RGB32 const*,
+                          ZO_Shape_Color const& coloring, ZO_Parameter const*, float const*,
+                          ZO_Vector const*) const override
+    {
+        colorings.push_back(coloring);
+    }
+
+    mutable std::vector<int> colorings;
+};
+
+TEST(Shaped_Polylines, GoWholeToTheirEngineFromEveryStage)
+{
+    Listening_Engine const engine;
+    Canvas canvas(4, 4);
+    canvas.rendition.set_line_shape(ZO_Line_Shape(&engine, 0));
+    Whole_Points const whole{{0, 0, 0}, {3, 3, 0}};
+    std::vector<ZO_Point> const floats{{0, 0, 0}, {3, 3, 0}};
+    ZO_RGB32 const colors[] = {green, red};
+    ZO_Vector const normals[] = {{1, 0, 0}, {0, 1, 0}};
+
+    canvas.draw(ZO_Slot::draw_2di_polyline, 1, whole.data());
+    canvas.draw(ZO_Slot::draw_dci_polyline, whole);
+    canvas.draw(ZO_Slot::draw_dc_colorized_polyline, floats, colors, true);
+    canvas.draw(ZO_Slot::draw_2di_colorized_polyline, 1, whole.data(), colors, false);
+    ZR_Span_DCI_Gouraud_Line(canvas.renderer(), &canvas.rendition, whole.data(), colors);
+    canvas.draw(ZO_Slot::draw_2d_phong_polyline, floats, normals, nullptr, nullptr, nullptr);
+
+    EXPECT_THAT(engine.colorings, ElementsAre(ZO_Shape_Color::None, ZO_Shape_Color::Single, ZO_Shape_Color::Per_Item,
+                                              ZO_Shape_Color::Per_Vertex, ZO_Shape_Color::Phong));
+    EXPECT_EQ(canvas.painted_pixels(), 0);
+}
+
+} // namespace

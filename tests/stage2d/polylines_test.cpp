@@ -1,0 +1,196 @@
+#include "support/canvas.h"
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+using testing::ElementsAre;
+using Points = std::vector<ZO_Point>;
+using Points_D = std::vector<ZO_Point_D>;
+using Whole_Points = std::vector<ZO_DCI_Point>;
+
+constexpr int far = 1 << 30;
+
+TEST(Preclips, CutAtTheFirstEdgeCrossedAndRoundPointsAndColours)
+{
+    ZO_Int_Rectangle const box{0, 100, 0, 100};
+    ZO_RGB32 const colors[] = {{0, 0, 0, 0}, {255, 255, 255, 255}};
+    ZO_DCI_Point out[2];
+    ZO_RGB32 out_colors[2];
+
+    ZO_Point const entering[] = {{-20, -40, 0}, {30, 40, 5}};
+    ZR_Preclip_Head(Clip_Left | Clip_Bottom, box, entering, out, colors, out_colors);
+    EXPECT_EQ(out[0], ZO_DCI_Point(5, 0, 3));
+    EXPECT_EQ(out_colors[0], ZO_RGB32(128, 128, 128, 128));
+
+    ZO_Point_D const leaving[] = {{90, 50, 0}, {130, 150, 40}};
+    ZR_Preclip_Tail(Clip_Right | Clip_Top, box, leaving, out, nullptr, nullptr);
+    EXPECT_EQ(out[0], ZO_DCI_Point(100, 75, 10));
+
+    short const left_to_top[] = {Clip_Left, Clip_Top};
+    ZO_Point const through_corner[] = {{-10, 70, 0}, {30, 110, 0}}, past_corner[] = {{-10, 95, 0}, {30, 135, 0}};
+    ASSERT_TRUE(ZR_Preclip_Ends(left_to_top, box, through_corner, out, colors, out_colors));
+    EXPECT_FALSE(ZR_Preclip_Ends(left_to_top, box, past_corner, out, colors, out_colors));
+    EXPECT_THAT(out, ElementsAre(ZO_DCI_Point(0, 80, 0), ZO_DCI_Point(20, 100, 0)));
+    EXPECT_THAT(out_colors, ElementsAre(ZO_RGB32(64, 64, 64, 64), ZO_RGB32(191, 191, 191, 191)));
+}
+
+TEST(Clipped_Line, DrawsThePartInsideTheHardClip)
+{
+    struct Case {
+        int depth_bits;
+        ZO_Point from, to;
+        Points_D drawn;
+    };
+    for (auto const& [depth_bits, from, to, drawn] : std::vector<Case>{
+             {24, {-10, 5, 2}, {10, 5, 8}, {{0, 5, 5}, {10, 5, 8}}},
+             {0, {10, 5, 8}, {-10, 5, 2}, {{10, 5, 8}, {0, 5, 0}}},
+             {24, {-1000, 50, 0}, {5, 50, 0}, {{5, 50, 0}, {0, 50, 0}}},
+             {24, {-50, 150, 0}, {150, -50, 8}, {{0, 100, 2}, {100, 0, 6}}},
+             {24, {-10, 5, 0}, {5, -10, 0}, {}},
+             {24, {-10, 5, 0}, {-20, 9, 0}, {}},
+             {24, {-10, 5, 0}, {0, 5, 0}, {}},
+             {24, {5, 5, 0}, {INFINITY, 5, 0}, {}},
+         }) {
+        Canvas canvas(101, 101, depth_bits);
+        canvas.intercept<ZO_Slot::draw_dc_polyline>();
+        ZR_Draw_Clipped_2D_Line(canvas.renderer(), &canvas.rendition, &from, &to, nullptr, nullptr, false);
+        EXPECT_EQ(canvas.calls().empty() ? Points_D{} : canvas.calls()[0].points, drawn);
+    }
+}
+
+TEST(Clipped_Line, TruncatesColoursAndKeepsThemWithTheirEnds)
+{
+    Canvas canvas(101, 101);
+    canvas.intercept<ZO_Slot::draw_dc_gouraud_polyline>();
+    ZO_RGB32 const clear_blue{0, 0, 255, 0};
+    ZO_DCI_Point const inside(10, 5, 0), near(-10, 5, 0), distant(-2550, 5, 0);
+    ZR_Draw_Clipped_2D_Line(canvas.renderer(), &canvas.rendition, &near, &inside, &red, &clear_blue, false);
+    ZR_Draw_Clipped_2D_Line(canvas.renderer(), &canvas.rendition, &distant, &inside, &red, &clear_blue, false);
+    EXPECT_THAT(canvas.calls().at(0).colors, ElementsAre(ZO_RGB32(127, 0, 127, 127), clear_blue));
+    EXPECT_THAT(canvas.calls().at(1).colors, ElementsAre(clear_blue, ZO_RGB32(0, 0, 254, 0)));
+}
+
+TEST(Polylines_2D, AreCutIntoRunsAtTheIntegerSafeRectangle)
+{
+    Canvas canvas(8, 8);
+    canvas.intercept<ZO_Slot::draw_2di_gouraud_polyline, ZO_Slot::draw_2di_colorized_polyline>();
+    constexpr float beyond = 2.0F * far;
+    Points const points{{0, 1, 0}, {beyond, 1, 0}, {beyond, 2, 0}, {-beyond, 2, 0},
+                        {0, 2, 0}, {0, 3, 0},      {0, beyond, 0}};
+    std::vector<ZO_RGB32> colors;
+    for (int i = 0; i < 7; ++i)
+        colors.emplace_back(40 * i, 0, 0);
+    canvas.draw(ZO_Slot::draw_2d_gouraud_polyline, points, colors.data());
+    canvas.draw(ZO_Slot::draw_2d_colorized_polyline, points, colors.data(), false);
+
+    std::vector<std::vector<int>> reds;
+    for (Call const& call : canvas.calls()) {
+        reds.emplace_back();
+        for (ZO_RGB32 const color : call.colors)
+            reds.back().push_back(color.red);
+    }
+    ASSERT_EQ(reds,
+              (std::vector<std::vector<int>>{{0, 20}, {90, 110}, {140, 160, 200, 220}, {0}, {80}, {120, 160, 200}}));
+    EXPECT_EQ(canvas.calls()[0].points, (Points_D{{0, 1, 0}, {far, 1, 0}}));
+    EXPECT_EQ(canvas.calls()[1].points, (Points_D{{far, 2, 0}, {-far, 2, 0}}));
+    EXPECT_EQ(canvas.calls()[2].points, (Points_D{{-far, 2, 0}, {0, 2, 0}, {0, 3, 0}, {0, far, 0}}));
+}
+
+TEST(Polylines_2D, ShowTheVisiblePartOfAHugeSegmentInEveryFamily)
+{
+    ZO_RGB32 const colors[] = {red, red};
+    ZO_Vector const normals[] = {{0, 0, 1}, {0, 0, 1}};
+    for (float const huge : {3e9F, 1e30F})
+        for (int family = 0; family < 4; ++family) {
+            Canvas canvas(8, 4);
+            for (Points const& line : {Points{{-huge, 0, 0}, {huge, 0, 0}}, Points{{2, huge, 0}, {2, 2, 0}},
+                                       Points{{3, 1, 0}, {2 * huge, huge, 0}}}) {
+                Points_D const doubles(line.begin(), line.end());
+                if (family == 0)
+                    canvas.draw(ZO_Slot::draw_2d_polyline, line);
+                else if (family == 1)
+                    canvas.draw(ZO_Slot::draw_2d_phong_polyline, line, normals, colors, nullptr, nullptr);
+                else if (family == 2)
+                    ZR_Standard_Draw_2DD_Gouraud_Polyline(canvas.renderer(), &canvas.rendition, 2, doubles.data(),
+                                                          colors);
+                else
+                    ZR_Standard_Draw_2DD_Phong_Polyline(canvas.renderer(), &canvas.rendition, 2, doubles.data(),
+                                                        normals, nullptr, nullptr, nullptr);
+            }
+            // The slanted one runs from (3, 1) to (7, 3), and takes the higher row where it passes between two.
+            EXPECT_EQ(canvas.art(), (Art{"..#...##", "..#.##..", "...#....", "########"})) << huge << " " << family;
+        }
+}
+
+TEST(Polylines_2D, SkipOnlyTheSegmentsThatAreNotFinite)
+{
+    Canvas canvas(9, 1);
+    for (ZO_Point const& bad : {ZO_Point(NAN, 0, 0), {4, -INFINITY, 0}, {4, 0, NAN}})
+        canvas.draw(ZO_Slot::draw_2d_polyline, Points{bad, {0, 0, 0}, {2, 0, 0}, bad, {6, 0, 0}, {20, 0, 0}, bad});
+    EXPECT_EQ(canvas.art(), Art{"###...###"});
+}
+
+TEST(Polylines_2D, AreThinUpToAWidthOfOne)
+{
+    struct Case {
+        float thickness;
+        int weight;
+        bool thin;
+    };
+    for (Case const& each : {Case{1, 1, true}, {0.5F, 2, true}, {9, 0, true}, {NAN, 1, true}, {0.6F, 2, false}}) {
+        Canvas canvas(40, 40);
+        canvas.configure([&](ZO_Renderer_Options& options) { options.set_line_thickness(each.thickness); });
+        canvas.rendition.set_line_weight(each.weight);
+        canvas.intercept<ZO_Slot::draw_2di_polyline, ZO_Slot::draw_dc_polyline>();
+        canvas.draw(ZO_Slot::draw_2d_polyline, Points{{15, 20, 0}, {25, 20, 0}});
+        EXPECT_EQ(canvas.called_slots() == std::vector<int>{ZO_Slot::draw_2di_polyline}, each.thin) << each.thickness;
+    }
+}
+
+TEST(Polylines_2DI, SendRunsWithTheirOwnValuesAndCrossingSegmentsUnlit)
+{
+    Canvas canvas(10, 10);
+    canvas.intercept<ZO_Slot::draw_dci_phong_polyline, ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline,
+                     ZO_Slot::draw_dci_colorized_polyline>();
+    Whole_Points const points{{1, 1, 0}, {20, 1, 0}, {20, 5, 0}, {5, 5, 0}, {4, 6, 0}, {3, 7, 0}};
+    ZO_Vector const normals[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}};
+    float const w[] = {0, 1, 2, 3, 4, 5};
+    ZO_RGB32 const colors[] = {red, black, green, blue, white};
+    canvas.draw(ZO_Slot::draw_2di_phong_polyline, points, normals, nullptr, nullptr, w);
+    canvas.draw(ZO_Slot::draw_2di_colorized_polyline, points, colors, false);
+
+    ASSERT_THAT(canvas.called_slots(),
+                ElementsAre(ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dci_phong_polyline,
+                            ZO_Slot::draw_dc_gouraud_polyline, ZO_Slot::draw_dc_gouraud_polyline,
+                            ZO_Slot::draw_dci_colorized_polyline));
+    EXPECT_THAT(canvas.calls()[2].w, ElementsAre(3, 4, 5));
+    EXPECT_EQ(canvas.calls()[2].normals.at(0), normals[3]);
+    EXPECT_THAT(canvas.calls()[4].colors, ElementsAre(green, green));
+    EXPECT_THAT(canvas.calls()[5].colors, ElementsAre(blue, white));
+}
+
+// The canvas fails the test if a row leaves the hard clip rectangle.
+TEST(Polylines_2D, StayInsideTheHardClipWhateverTheirPoints)
+{
+    float const values[] = {-3e38F, -1e20F, -3e9F, -far, -40, 2.5F, 3,     7.3F,
+                            11.5F,  12,     12.4F, 90,   far, 4e9F, 3e38F, NAN};
+    std::mt19937 random(7);
+    auto const any = [&] { return values[random() % std::size(values)]; };
+    Canvas canvas(16, 16, 32);
+    canvas.rendition.set_hard_clip({3, 12, 3, 12});
+    std::vector<ZO_RGB32> const colors(70, green);
+    std::vector<ZO_Vector> const normals(70, {0, 0, 1});
+    for (int round = 0; round < 100; ++round) {
+        Points points(70);
+        for (ZO_Point& point : points)
+            point = {any(), any(), any()};
+        canvas.draw(ZO_Slot::draw_2d_polyline, points);
+        canvas.draw(ZO_Slot::draw_2d_gouraud_polyline, points, colors.data());
+        canvas.draw(ZO_Slot::draw_2d_phong_polyline, points, normals.data(), nullptr, nullptr, nullptr);
+    }
+    EXPECT_GT(canvas.painted_pixels(), 50);
+}
+
+} // namespace
