@@ -1,7 +1,7 @@
 // The standard action table. This is the one file that knows every stage.
 
-// An instance of ZR_Empty_Action is no more visible than its argument types. Those made here, and nowhere else in the
-// library, are exported, so that a client can tell an empty slot by its routine's address.
+// An instance of ZR_Empty_Action is no more visible than its argument types. Those made here are exported, so that a
+// client can tell an empty slot by its routine's address.
 #pragma GCC visibility push(default)
 #include <zorel/zorel.h>
 #pragma GCC visibility pop

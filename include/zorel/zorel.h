@@ -36,6 +36,8 @@
 #include <zorel/raster/span.h>
 #include <zorel/raster/span_lines.h>
 #include <zorel/raster/triangles.h>
+#include <zorel/select/actions.h>
+#include <zorel/select/selector.h>
 #include <zorel/stage2d/dots.h>
 #include <zorel/stage2d/ellipses.h>
 #include <zorel/stage2d/images.h>
