@@ -13,13 +13,13 @@ ZO_Cutting_Plane plane(ZO_Vector const& normal, ZO_Point const& through)
 ZO_Shared_Image draw()
 {
     Sheet sheet({960, 640});
-    sheet.rendition.set_camera(camera_at({1.5f, 3.6f, -6}, 3.3f, {0, -0.15f, 0}));
+    sheet.rendition.set_camera(camera_at({1, 4.2f, -6}, 3.2f, {0, -0.15f, 0}));
     sheet.rendition.set_light_set(studio_lights());
 
     ZO_Tristrip ring = torus(1.6f, 0.42f);
     paint(ring, [](float u, float) { return hue(u); });
-    ZO_Cutting_Plane_Set planes(plane({0.12f, 1, -0.18f}, {0, 0.3f, 0}));
-    planes.add(plane({1, 0, -1}, {1, 0, -1}));
+    ZO_Cutting_Plane_Set planes(plane({0, 1, 0}, {0, 0.27f, 0}));
+    planes.add(plane({1, 0, -1}, {0.8f, 0, -0.8f}));
     sheet.rendition.set_cutting_planes(planes);
     sheet.draw(ZO_Slot::draw_3d_tristrip, &ring);
 
