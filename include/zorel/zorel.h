@@ -41,6 +41,7 @@
 #include <zorel/stage2d/dots.h>
 #include <zorel/stage2d/ellipses.h>
 #include <zorel/stage2d/images.h>
+#include <zorel/stage2d/line_fills.h>
 #include <zorel/stage2d/lines.h>
 #include <zorel/stage2d/markers.h>
 #include <zorel/stage2d/polygons.h>
