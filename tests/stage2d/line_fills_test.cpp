@@ -270,7 +270,7 @@ TEST_F(LineFills, QuadrilateralsAreCoveredFromAnyCornerInEitherDirection)
     for (Path figure : {Path{{4, 9}, {95, 2}, {80, 93}, {15, 60}}, Path{{2, 2}, {50, 40}, {98, 5}, {45, 98}},
                         Path{{2, 5}, {97, 90}, {95, 3}, {6, 96}}})
         for (int variant = 0; variant < 8; ++variant) {
-            std::ranges::rotate(figure, figure.begin() + 1);
+            std::rotate(figure.begin(), figure.begin() + 1, figure.end());
             if (variant == 4)
                 std::ranges::reverse(figure);
             SCOPED_TRACE(testing::PrintToString(figure));

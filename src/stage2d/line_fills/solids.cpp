@@ -45,7 +45,7 @@ template <std::size_t count> void put_longest_edge_first(std::array<Corner, coun
     for (std::size_t i = 0; i < count; ++i)
         if (length(i) > length(longest))
             longest = i;
-    std::ranges::rotate(corners, corners.begin() + longest);
+    std::rotate(corners.begin(), corners.begin() + longest, corners.end());
 }
 
 // A convex figure standing on its longest edge. The fill lines are its rungs, counted from 0 at the base to `steps` at
@@ -108,7 +108,8 @@ void fill_convex(Target target, std::array<Corner, 4> const& corners, int windin
 
     ZO_Vector_D const up(-base.y / length, base.x / length, 0);
     Interval const reach = reach_along(*target.rendition, up.x, up.y);
-    auto const step_at = [&](double level) { return (level - p0.x * up.x - p0.y * up.y) * steps / height; };
+    double const base_level = p0.x * up.x + p0.y * up.y;
+    auto const step_at = [&](double level) { return (level - base_level) * steps / height; };
     draw_rungs(target, ladder, round_down<std::int64_t>(std::max(step_at(reach.low), 1.0)),
                round_up<std::int64_t>(std::min(step_at(reach.high), steps - 1)));
 }
