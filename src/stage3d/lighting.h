@@ -80,10 +80,11 @@ public:
 
     explicit operator bool() const { return bool(colors_); }
     ZO_RGB32 const* data() const { return colors_.data(); }
+    bool knows(std::ptrdiff_t i) const { return colors_[i] != unknown; }
 
     template <class Shade> ZO_RGB32 get(std::ptrdiff_t i, Shade shade)
     {
-        if (colors_[i] == unknown)
+        if (!knows(i))
             colors_[i] = shade();
         return colors_[i];
     }

@@ -281,26 +281,84 @@ TEST_F(Shaded_Triangles, AreFlatUnderAComplexClipOrATransparentPattern)
     expect_art({".....", "##...", "##...", "##...", "....."});
 }
 
-TEST_F(Shaded_Triangles, TellAShapeEngineHowTheyAreShaded)
+TEST_F(Shaded_Triangles, AreShadedUnderAnOpaqueHatchAndLendAColorToAnInvertedOne)
 {
-    struct Engine : ZO_Shape_Engine_Data {
-        using ZO_Shape_Engine_Data::draw_2d_polytriangle;
-        void draw_2d_polytriangle(ZO_Renderer_Data const*, ZO_Rendition const*, int, ZO_DCI_Point const*,
-                                  ZO_RGB32 const*, ZO_Shape_Color const& coloring, ZO_Parameter const*, float const*,
-                                  ZO_Vector const*) const override
-        {
-            colorings.push_back(coloring);
-        }
-        mutable std::vector<int> colorings;
-    } engine;
-    canvas.rendition.set_fill_shape(engine.fill_shape(0));
+    ZO_Parallel_Line_Set const lines(0, 0, 0, 2, 0, 0, nullptr);
+    canvas.rendition.set_hatch_pattern(ZO_Hatch_Pattern(1, &lines, true));
+    canvas.intercept<ZO_Slot::draw_dc_polygon>();
+    ZO_RGB32 const colors[] = {green, blue, black};
+    struct Case {
+        int flags;
+        std::size_t shaded_pixels;
+        int flags_passed_on;
+        std::vector<ZO_RGB32> color;
+    };
+    for (Case const& c : {Case{0, 0, 0, {}}, {1, 8, 0, {}}, {2, 0, 2, {green}}, {3, 0, 3, {green}}})
+        for (bool const textured : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "flags " << c.flags << ", textured " << textured);
+            canvas.clear();
+            spy.calls.clear();
+            canvas.rendition.set_pattern_flags(c.flags);
+            if (textured)
+                canvas.draw(ZO_Slot::draw_dci_textured_polytriangle, points, colors, parameters, nullptr, nullptr);
+            else
+                canvas.draw(ZO_Slot::draw_dci_phong_polytriangle, points, normals, colors, nullptr, nullptr);
 
-    draw_phong();
-    draw_textured(normals);
+            EXPECT_EQ(spy.calls.size(), c.shaded_pixels);
+            for (Shade_Call const& call : spy.calls)
+                EXPECT_TRUE(textured ? bool(call.parameter) : bool(call.normal));
+            ASSERT_EQ(canvas.calls().size(), 1U);
+            EXPECT_EQ(canvas.calls()[0].points[1], ZO_Point_D(4, 2, 0));
+            EXPECT_EQ(canvas.calls()[0].colors, c.color);
+            EXPECT_EQ(canvas.calls()[0].rendition.misc().pattern_flags, c.flags_passed_on);
+        }
+}
+
+struct Listening_Engine : ZO_Shape_Engine_Data {
+    // Whether the points were floats, the coloring, and the colours, parameters, w and normals.
+    using Heard = std::tuple<bool, int, ZO_RGB32 const*, ZO_Parameter const*, float const*, ZO_Vector const*>;
+
+    void draw_2d_polytriangle(ZO_Renderer_Data const*, ZO_Rendition const*, int, ZO_Point const*,
+                              ZO_RGB32 const* colors, ZO_Shape_Color const& coloring, ZO_Parameter const* parameters,
+                              float const* w, ZO_Vector const* normals) const override
+    {
+        heard.emplace_back(true, coloring, colors, parameters, w, normals);
+    }
+    void draw_2d_polytriangle(ZO_Renderer_Data const*, ZO_Rendition const*, int, ZO_DCI_Point const*,
+                              ZO_RGB32 const* colors, ZO_Shape_Color const& coloring, ZO_Parameter const* parameters,
+                              float const* w, ZO_Vector const* normals) const override
+    {
+        heard.emplace_back(false, coloring, colors, parameters, w, normals);
+    }
+
+    mutable std::vector<Heard> heard;
+};
+
+TEST_F(Shaded_Triangles, GoToAShapeEngineWithTheirOwnArraysFromEveryStage)
+{
+    Listening_Engine const engine;
+    canvas.rendition.set_fill_shape(ZO_Fill_Shape(&engine, 0));
     canvas.rendition.set_shading_mode(ZO_Shading_Mode::Phong);
-    draw_textured(normals);
-    EXPECT_THAT(engine.colorings,
-                ElementsAre(ZO_Shape_Color::Phong, ZO_Shape_Color::Per_Vertex, ZO_Shape_Color::Phong));
+    ZO_RGB32 const colors[] = {green, blue, black};
+    float const w[] = {1, 2, 3};
+    auto const expect = [&](auto phong, auto textured, auto const& strip, bool floats, int textured_coloring) {
+        using Heard = Listening_Engine::Heard;
+        engine.heard.clear();
+        canvas.draw(phong, strip, normals, colors, nullptr, w);
+        canvas.draw(textured, strip, colors, parameters, w, normals);
+        EXPECT_THAT(engine.heard, ElementsAre(Heard(floats, ZO_Shape_Color::Phong, colors, nullptr, w, normals),
+                                              Heard(floats, textured_coloring, colors, parameters, w, normals)))
+            << "slot " << int(phong);
+    };
+
+    using namespace ZO_Slot;
+    std::vector<ZO_Point> const floats{{0, 0, 0}, {4, 2, 0}, {0, 4, 0}};
+    expect(draw_2d_phong_polytriangle, draw_2d_textured_polytriangle, floats, true, ZO_Shape_Color::Per_Vertex);
+    expect(draw_dc_phong_polytriangle, draw_dc_textured_polytriangle, floats, true, ZO_Shape_Color::Per_Vertex);
+    expect(draw_2di_phong_polytriangle, draw_2di_textured_polytriangle, points, false, ZO_Shape_Color::Per_Vertex);
+    expect(draw_dci_phong_polytriangle, draw_dci_textured_polytriangle, points, false, ZO_Shape_Color::Phong);
+    canvas.rendition.set_shading_mode(ZO_Shading_Mode::Gouraud);
+    expect(draw_dci_phong_polytriangle, draw_dci_textured_polytriangle, points, false, ZO_Shape_Color::Per_Vertex);
     EXPECT_EQ(canvas.painted_pixels(), 0);
 }
 

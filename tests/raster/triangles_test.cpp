@@ -1,5 +1,7 @@
 #include "support/canvas.h"
 
+#include <cmath>
+
 using testing::ElementsAre;
 
 namespace {
@@ -122,6 +124,23 @@ TEST(Triangles, AreHatchedOneByOneThroughThePolygonAction)
         EXPECT_EQ(canvas.calls()[1].colors, c.second_color);
         EXPECT_EQ(canvas.calls()[1].rendition.misc().pattern_flags, c.flags_passed_on);
     }
+}
+
+TEST(Triangles, AreSkippedIfADepthIsNotFiniteAndSaturateOneThatIsTooLarge)
+{
+    Canvas canvas(4, 4);
+    canvas.intercept<ZO_Slot::draw_dci_colorized_polytriangle>();
+    ZO_RGB32 const colors[] = {red, black, black, black, blue};
+    std::vector<ZO_Point> const strip{{0, 0, 0}, {0, 3, 0}, {1, 0, -1e20f}, {1, 3, NAN},
+                                      {2, 0, 0}, {2, 3, 0}, {3, 0, 1e20f}};
+    canvas.draw(ZO_Slot::draw_dc_colorized_polytriangle, strip, colors, false);
+
+    ASSERT_EQ(canvas.calls().size(), 2U);
+    EXPECT_THAT(canvas.calls()[0].points,
+                ElementsAre(ZO_Point_D(0, 0, 0), ZO_Point_D(0, 3, 0), ZO_Point_D(1, 0, INT_MIN)));
+    EXPECT_THAT(canvas.calls()[1].points,
+                ElementsAre(ZO_Point_D(2, 0, 0), ZO_Point_D(2, 3, 0), ZO_Point_D(3, 0, INT_MAX)));
+    EXPECT_THAT(canvas.calls()[1].colors, ElementsAre(blue));
 }
 
 TEST(Triangles, DrawOnlyTheColumnsThatFixedPointCanReach)

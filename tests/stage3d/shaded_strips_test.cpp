@@ -123,6 +123,21 @@ TEST_F(Shaded_Strips3D, AVertexBetweenAFrontAndABackFaceIsShadedForEach)
         EXPECT_EQ(spy.calls[k].face_normal, face_normals[k / 3]);
 }
 
+// Its first two points differ in the model, but not once they have been moved into the world.
+TEST(Lit_Strips3D, ANeedleDoesNotDarkenTheFaceThatSharesItsVertices)
+{
+    Canvas canvas(21, 21);
+    ZO_Matrix modelling;
+    modelling.translate(-0.5f, -0.5f, 0);
+    canvas.rendition.set_modelling_matrix(modelling);
+    canvas.rendition.set_light_set(ZO_Light_Set(distant_light({1, 0, 0}, {0, 0, -1})));
+    ZO_Point const points[] = {{1e-9f, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    ZO_Tristrip strip(4, points, true);
+    strip.set_vertex_normals(Normals(4, {0, 0, -1}).data(), true);
+    canvas.draw(ZO_Slot::draw_3d_tristrip, &strip);
+    EXPECT_EQ(canvas.at(6, 6).color, red);
+}
+
 TEST_F(Shaded_Strips3D, FlatOnesShadeEachFaceAtItsLastVertexAndGoWhole)
 {
     canvas.intercept<ZO_Slot::draw_dc_colorized_polytriangle>();

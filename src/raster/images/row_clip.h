@@ -24,14 +24,10 @@ void for_each_run_inside(ZO_Contour_Set const& region, Rows const& rows, auto vi
         auto const column = [&](ZO_Point const& point) {
             return saturate(std::int64_t(std::clamp(round_half_up(point.x), rows.p1.x, rows.p2.x)) - rows.p1.x);
         };
-        ZO_Contour_Set const pieces = region.keep_inside(device_contour(2, ends));
-        ZO_Point const* points = pieces.points();
-        for (int piece = 0; piece < pieces.contour_count(); ++piece) {
-            int const count = pieces.point_counts()[piece];
-            auto const [first, last] = std::minmax({column(points[0]), column(points[count - 1])});
+        for_each_contour(region.keep_inside(device_contour(2, ends)), [&](int count, ZO_Point const* piece) {
+            auto const [first, last] = std::minmax({column(piece[0]), column(piece[count - 1])});
             visit(row, first, last);
-            points += count;
-        }
+        });
     }
 }
 

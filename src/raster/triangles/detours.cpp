@@ -60,6 +60,19 @@ void fill_under_hatch(Target target, int count, ZO_Point const* points, Attribut
 
 } // namespace
 
+void fill_finite_runs(Target target, int count, ZO_Point const* points, Attributes const& attributes)
+{
+    Rounded_Points const whole(count, points);
+    for (int first = 0, end = 0; whole && first + 2 < count; first = ++end) {
+        while (end < count && is_finite(points[end]))
+            ++end;
+        if (end - first >= 3)
+            attributes.from(first).as_family([&](auto const& family) {
+                target.draw_clipped(family.polytriangle, end - first, whole.data() + first, family);
+            });
+    }
+}
+
 void draw_inside_complex_clip(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
 {
     ZO_Contour_Set const region = target.rendition->transform().complex_clip;

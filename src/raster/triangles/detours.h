@@ -13,10 +13,18 @@ void draw_inside_complex_clip(Target target, int count, ZO_DCI_Point const* poin
 // Fills a strip if its hatch is opaque, and hatches each triangle through draw_dc_polygon.
 void draw_hatched(Target target, int count, ZO_Point const* points, Attributes const& attributes);
 
+// Rounds a strip with saturation, and sends each run of its finite points to the DCI action.
+void fill_finite_runs(Target target, int count, ZO_Point const* points, Attributes const& attributes);
+
 template <class Family> void round_and_fill(Target target, int count, ZO_Point const* points, Family const& family)
 {
-    if (Rounded_Points const whole(count, points); whole)
+    Scratch<ZO_DCI_Point> whole(count);
+    if (!whole)
+        return;
+    if (round_within_safe_range(count, points, whole.data())) [[likely]]
         target.draw_clipped(Family::polytriangle, count, whole.data(), family);
+    else
+        fill_finite_runs(target, count, points, family.attributes());
 }
 
 // All that a DC routine does after the shape test.

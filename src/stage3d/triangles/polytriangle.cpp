@@ -15,7 +15,7 @@ template <class Real> void draw_polytriangle(Target caller, int count, ZO_Point_
         return;
     Frame const frame(caller);
     ZO_Point_Of<Real> const* const points = projected.points.data();
-    if (projected.all_inside() && !frame.planes)
+    if (std::same_as<Real, float> && projected.all_inside() && !frame.planes)
         return draw_whole_strip(frame.target, count, points, {});
 
     for (int first = 0; first + 2 < count; ++first) {

@@ -47,6 +47,18 @@ template <class Real> ZO_Vector geometric_normal(World_Positions<Real> const& po
     return ZO_Vector(normal);
 }
 
+// Such as the faces at the pole of a sphere, two of whose corners differ by rounding alone. Their geometric normals
+// point anywhere.
+template <class Real> bool is_needle(World_Positions<Real> const& positions, Face const& face)
+{
+    constexpr double least_width = 1e-4; // as a fraction of the length
+    auto const [a, b, c] = face.vertices;
+    ZO_Vector_D const first(positions[b] - positions[a]), second(positions[c] - positions[b]);
+    ZO_Vector_D const normal = ZR_Cross_Product(first, second);
+    double const least_area = least_width * (ZR_Dot_Product(first, first) + ZR_Dot_Product(second, second));
+    return ZR_Dot_Product(normal, normal) <= least_area * least_area;
+}
+
 // A vertex is shaded once for the faces round it that are seen from the front, and once for those seen from behind.
 template <class Real> void light_vertices(Strip_Walk<Real> const& walk, Strip_Array<ZO_RGB> colors)
 {
@@ -61,16 +73,20 @@ template <class Real> void light_vertices(Strip_Walk<Real> const& walk, Strip_Ar
     walk.draw_lit([&](Face const& face, ZO_RGB32* lit) {
         if (!colors.reaches(face.index) || !face_normals.array.reaches(face.index))
             return false;
-        ZO_Vector const face_normal =
-            face_normals.array ? *face_normals.array.at(face, 0) : geometric_normal(positions, face);
         int const side = walk.is_front(face) ? 0 : 1;
         for (std::size_t k = 0; k < 3; ++k) {
             std::ptrdiff_t const vertex = face.vertices[k];
             auto const shade = [&] {
+                ZO_Vector const face_normal =
+                    face_normals.array ? *face_normals.array.at(face, 0) : geometric_normal(positions, face);
                 return shaded(rendition, normals.array.data() + vertex, positions[vertex], colors.at(face, k),
                               &face_normal);
             };
-            lit[k] = colors.is_per_link() ? shade() : cache.get(2 * vertex + side, shade);
+            // A needle may be lit on its wrong side, and must not pass that on to its neighbours.
+            std::ptrdiff_t const entry = 2 * vertex + side;
+            bool const is_shared =
+                !colors.is_per_link() && (cache.knows(entry) || face_normals.array || !is_needle(positions, face));
+            lit[k] = is_shared ? cache.get(entry, shade) : shade();
         }
         return true;
     });
