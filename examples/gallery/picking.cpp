@@ -2,6 +2,7 @@
 #include "gallery/studio/gallery.h"
 #include "gallery/studio/models.h"
 #include "picking/picker.h"
+#include "shading/one_sided.h"
 
 #include <map>
 
@@ -52,6 +53,7 @@ ZO_Shared_Image draw()
 
     Sheet sheet(size);
     sheet.rendition.set_light_set(studio_lights());
+    sheet.rendition.set_materials(one_sided<ZO_Basic_Material_Data>());
     draw_scene(*sheet.device, sheet.rendition, [&](int key, ZO_Rendition& rendition) {
         rendition.set_color(colors.contains(key) ? colors.at(key) : missed_color);
     });

@@ -2,6 +2,7 @@
 #include "gallery/studio/gallery.h"
 #include "gallery/studio/models.h"
 #include "shading/image_texture.h"
+#include "shading/one_sided.h"
 
 #include <span>
 
@@ -35,7 +36,8 @@ void place(Sheet& sheet, ZO_Tristrip const& model, ZO_RGB32 (*pattern)(int, int)
     modelling.rotate_y(0.6);
     modelling.translate(at.x, at.y, at.z);
     sheet.rendition.set_modelling_matrix(modelling);
-    sheet.rendition.set_materials(textured_material(image_of(texels, texels, pattern)));
+    ZO_Texture const texture(new Image_Texture(image_of(texels, texels, pattern)));
+    sheet.rendition.set_materials(one_sided<Textured_Material>(texture));
     sheet.draw(ZO_Slot::draw_3d_tristrip, &model);
 }
 

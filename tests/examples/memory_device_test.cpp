@@ -55,7 +55,7 @@ constexpr Own_Format own_formats[] = {{System::RGB, Format::RGB32},
                                       {System::Bitonal, Format::Bitonal},
                                       {System::CMYK, Format::CMYK32}};
 
-TEST(Memory_Device, Hides_what_is_farther_on_every_system_in_rows_of_every_length)
+TEST(Memory_Device, HidesWhatIsFartherOnEverySystemInRowsOfEveryLength)
 {
     for (auto const [system, format] : own_formats)
         for (int const bits : {16, 24})
@@ -71,7 +71,7 @@ TEST(Memory_Device, Hides_what_is_farther_on_every_system_in_rows_of_every_lengt
             }
 }
 
-TEST(Memory_Device, Depths_run_from_end_to_end_of_a_row)
+TEST(Memory_Device, DepthsRunFromEndToEndOfARow)
 {
     for (int const length : {2, 3, 7, 8, 1000, 32768})
         for (auto const& [first, last] : {std::pair(5, 16'000'000), {999, 990}, {INT_MAX, INT_MIN}}) {
@@ -84,7 +84,7 @@ TEST(Memory_Device, Depths_run_from_end_to_end_of_a_row)
         }
 }
 
-TEST(Memory_Device, Without_depth_bits_the_last_row_wins)
+TEST(Memory_Device, WithoutDepthBitsTheLastRowWins)
 {
     Surface const surface({3, 1}, System::RGB, 0);
     surface.draw_row({0, 0, 1}, {2, 0, 1}, black);
@@ -94,7 +94,7 @@ TEST(Memory_Device, Without_depth_bits_the_last_row_wins)
     EXPECT_FALSE(surface.read(ZO_Slot::read_dci_depth_image, {0, 0, 0}, {2, 0, 0}, Format::Depth32));
 }
 
-TEST(Memory_Device, Clears_the_depths_inside_the_hard_clip_and_reads_them_back)
+TEST(Memory_Device, ClearsTheDepthsInsideTheHardClipAndReadsThemBack)
 {
     for (int const bits : {16, 24}) {
         Surface surface({3, 2}, System::RGB, bits);
@@ -117,7 +117,7 @@ TEST(Memory_Device, Clears_the_depths_inside_the_hard_clip_and_reads_them_back)
     }
 }
 
-TEST(Memory_Device, What_is_read_back_draws_the_same_picture)
+TEST(Memory_Device, WhatIsReadBackDrawsTheSamePicture)
 {
     for (auto const [system, own_format] : own_formats)
         for (Format const format : {own_format, Format(Format::RGB32)}) {
@@ -134,7 +134,7 @@ TEST(Memory_Device, What_is_read_back_draws_the_same_picture)
         }
 }
 
-TEST(Memory_Device, Reads_nothing_outside_its_buffers_or_in_a_foreign_format)
+TEST(Memory_Device, ReadsNothingOutsideItsBuffersOrInAForeignFormat)
 {
     Surface const surface({4, 4});
     EXPECT_FALSE(surface.read(ZO_Slot::read_dci_color_image, {0, 4, 0}, {3, 0, 0}, Format::RGB32));
@@ -143,7 +143,7 @@ TEST(Memory_Device, Reads_nothing_outside_its_buffers_or_in_a_foreign_format)
     EXPECT_FALSE(surface.read(ZO_Slot::read_dci_color_image, {0, 3, 0}, {3, 0, 0}, Format::Index8));
 }
 
-TEST(Memory_Device, Leaves_other_layouts_and_the_complex_clip_to_the_library)
+TEST(Memory_Device, LeavesOtherLayoutsAndTheComplexClipToTheLibrary)
 {
     ZO_Point const window[] = {{1.8f, -1, 0}, {4.2f, -1, 0}, {4.2f, 1, 0}, {1.8f, 1, 0}};
     for (System const system : {System::RGB, System::Mapped, System::Gray, System::Bitonal}) {
@@ -159,7 +159,7 @@ TEST(Memory_Device, Leaves_other_layouts_and_the_complex_clip_to_the_library)
     }
 }
 
-TEST(Memory_Device, Follows_its_window_and_refuses_one_that_it_cannot_hold)
+TEST(Memory_Device, FollowsItsWindowAndRefusesOneThatItCannotHold)
 {
     Surface const surface({4, 4});
     surface.device->own_renderer_options.set_window_extent({2, 9, 1, 5});
@@ -170,7 +170,7 @@ TEST(Memory_Device, Follows_its_window_and_refuses_one_that_it_cannot_hold)
 }
 
 // Rows of every length, since a compiler gives the ends of a vectorised loop code of their own.
-TEST(Memory_Device, Shows_the_same_blended_triangle_as_the_canvas)
+TEST(Memory_Device, ShowsTheSameBlendedTriangleAsTheCanvas)
 {
     Surface const surface({40, 40});
     Canvas const canvas(40, 40, 24);

@@ -63,7 +63,7 @@ double mean(Bytes const& bytes)
     return std::accumulate(bytes.begin(), bytes.end(), 0.0) / double(bytes.size());
 }
 
-TEST(Conversion, Black_and_white_survive_from_every_format_to_every_system)
+TEST(Conversion, BlackAndWhiteSurviveFromEveryFormatToEverySystem)
 {
     ZO_Shared_Image const white_black_white[] = {
         rgb_image(3, {white, black, white}),
@@ -97,7 +97,7 @@ TEST(Conversion, Black_and_white_survive_from_every_format_to_every_system)
                 << "image " << &image - white_black_white << ", case " << &test - cases;
 }
 
-TEST(Conversion, Channels_keep_their_meaning)
+TEST(Conversion, ChannelsKeepTheirMeaning)
 {
     Bytes const packed{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
     ZO_Shared_Image const red_green_blue[] = {rgb_image(3, {red, green, blue}),
@@ -119,14 +119,14 @@ TEST(Conversion, Channels_keep_their_meaning)
     EXPECT_THAT(converted(row_recorder(System::Gray), weighed), ElementsAre(50, 80, 30));
 }
 
-TEST(Conversion, Black_is_generated_only_for_a_positive_resolution)
+TEST(Conversion, BlackIsGeneratedOnlyForAPositiveResolution)
 {
     ZO_Shared_Image const image = rgb_image(1, {{200, 100, 50}});
     EXPECT_THAT(converted(row_recorder(System::CMYK, 256), image), ElementsAre(0, 100, 150, 55));
     EXPECT_THAT(converted(row_recorder(System::CMYK, -256), image), ElementsAre(55, 155, 205, 0));
 }
 
-TEST(Conversion, A_dithered_tile_averages_to_its_color)
+TEST(Conversion, ADitheredTileAveragesToItsColor)
 {
     ZO_Pointer const gray = row_recorder(System::Gray, 4), rgb = row_recorder(System::RGB, 4);
     ZO_Pointer const cmyk = row_recorder(System::CMYK, 4), mapped = device_with_cube(System::Mapped);
@@ -141,7 +141,7 @@ TEST(Conversion, A_dithered_tile_averages_to_its_color)
     }
 }
 
-TEST(Conversion, The_dither_is_anchored_to_the_device)
+TEST(Conversion, TheDitherIsAnchoredToTheDevice)
 {
     ZO_Pointer const device = row_recorder(System::Bitonal);
     for (ZO_DCI_Point const corner : {ZO_DCI_Point(0, 7, 0), {13, 42, 0}}) {
@@ -154,7 +154,7 @@ TEST(Conversion, The_dither_is_anchored_to_the_device)
     }
 }
 
-TEST(Conversion, Bitonal_rows_take_the_format_of_the_device)
+TEST(Conversion, BitonalRowsTakeTheFormatOfTheDevice)
 {
     Bytes const grays{255, 255, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255, 255};
     Bytes const by_flags[] = {{0x0B, 0x19}, {0xD0, 0x98}, {0xF4, 0xE6}, {0x2F, 0x67}};
@@ -171,7 +171,7 @@ TEST(Conversion, Bitonal_rows_take_the_format_of_the_device)
     }
 }
 
-TEST(Conversion, Rows_are_padded_to_words_however_large_the_image)
+TEST(Conversion, RowsArePaddedToWordsHoweverLargeTheImage)
 {
     struct Case {
         System system;
@@ -189,7 +189,7 @@ TEST(Conversion, Rows_are_padded_to_words_however_large_the_image)
     EXPECT_THAT(converted(row_recorder(System::Gray), rgb_image(61, std::vector(3050, ZO_RGB32(9, 9, 9)))), Each(9));
 }
 
-TEST(Conversion, Without_a_cube_pixels_take_the_closest_entry)
+TEST(Conversion, WithoutACubePixelsTakeTheClosestEntry)
 {
     ZO_Pointer const device = row_recorder(System::Mapped);
     ZO_Palette palette;
@@ -204,7 +204,7 @@ TEST(Conversion, Without_a_cube_pixels_take_the_closest_entry)
     EXPECT_THAT(converted(device, bit_row(2, {0b10})), ElementsAre(4, 9));
 }
 
-TEST(Conversion, Alpha_blending_leaves_out_clear_pixels)
+TEST(Conversion, AlphaBlendingLeavesOutClearPixels)
 {
     ZO_RGB32 const o{0, 0, 0, 0}, a{1, 1, 1, 1}, b{2, 2, 2};
     ZO_RGB32 const pixels[] = {a,      a, a, a, a, /**/ b, b, b, b, b, /**/ a, b, o, b, a,
@@ -235,7 +235,7 @@ TEST(Conversion, Alpha_blending_leaves_out_clear_pixels)
     EXPECT_THAT(sent_to(System::RGB, true), SizeIs(1));
 }
 
-TEST(Conversion, Too_few_levels_or_an_unknown_system_draw_nothing)
+TEST(Conversion, TooFewLevelsOrAnUnknownSystemDrawNothing)
 {
     struct Case {
         System system;

@@ -4,7 +4,7 @@ using testing::ElementsAre;
 
 namespace {
 
-TEST(Frame_Buffer, Clearing_paints_exactly_the_hard_clip)
+TEST(Frame_Buffer, ClearingPaintsExactlyTheHardClip)
 {
     Canvas canvas(5, 4);
     canvas.rendition.set_background_color(green);
@@ -15,7 +15,7 @@ TEST(Frame_Buffer, Clearing_paints_exactly_the_hard_clip)
     EXPECT_THAT(canvas.art(), ElementsAre(".gggg", ".gggg", ".gggg", "....."));
 }
 
-TEST(Frame_Buffer, A_new_one_replaces_what_the_handle_held)
+TEST(Frame_Buffer, ANewOneReplacesWhatTheHandleHeld)
 {
     Canvas const canvas(1, 1);
     ZO_Image_Format const format = ZO_Image_Format::Gray8;
@@ -27,7 +27,7 @@ TEST(Frame_Buffer, A_new_one_replaces_what_the_handle_held)
     EXPECT_FALSE(image);
 }
 
-TEST(Frame_Buffer, Display_shows_a_part_inside_the_window_without_a_depth_test)
+TEST(Frame_Buffer, DisplayShowsAPartInsideTheWindowWithoutADepthTest)
 {
     ZO_RGB32 const pixels[] = {red, green, blue, /**/ green, blue, white, /**/ blue, white, black};
     ZO_Shared_Image const image(3, 3, ZO_Image_Format::RGB32, 1, pixels, true);

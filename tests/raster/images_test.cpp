@@ -35,7 +35,7 @@ ZO_Contour_Set two_windows()
     return {2, counts, points, true};
 }
 
-TEST(Images, DC_rows_are_rounded_and_reach_the_sink_of_the_device)
+TEST(Images, DCRowsAreRoundedAndReachTheSinkOfTheDevice)
 {
     std::pair<System, int> const sinks[] = {{System::Mapped, ZO_Slot::draw_dci_index8_image},
                                             {System::RGB, ZO_Slot::draw_dci_rgb32_image},
@@ -54,7 +54,7 @@ TEST(Images, DC_rows_are_rounded_and_reach_the_sink_of_the_device)
     }
 }
 
-TEST(Images, Bad_corners_and_bad_images_draw_nothing)
+TEST(Images, BadCornersAndBadImagesDrawNothing)
 {
     for (System const system : {System::RGB, System::CMYK}) {
         ZO_Pointer const device = row_recorder(system);
@@ -76,7 +76,7 @@ TEST(Images, Bad_corners_and_bad_images_draw_nothing)
     }
 }
 
-TEST(Images, The_standard_sink_does_nothing_with_rows_that_are_ready)
+TEST(Images, TheStandardSinkDoesNothingWithRowsThatAreReady)
 {
     Canvas canvas(8, 8);
     canvas.intercept<ZO_Slot::draw_dci_rgb32_image>();
@@ -86,7 +86,7 @@ TEST(Images, The_standard_sink_does_nothing_with_rows_that_are_ready)
     EXPECT_THAT(canvas.calls(), IsEmpty());
 }
 
-TEST(Images, A_complex_clip_cuts_rows_into_runs_at_their_own_depths)
+TEST(Images, AComplexClipCutsRowsIntoRunsAtTheirOwnDepths)
 {
     ZO_Pointer const device = row_recorder(System::Gray);
     device->rendition.set_complex_clip(two_windows());
@@ -107,7 +107,7 @@ TEST(Images, A_complex_clip_cuts_rows_into_runs_at_their_own_depths)
     EXPECT_TRUE(device->rendition.transform().complex_clip);
 }
 
-TEST(Images, A_complex_clip_keeps_single_pixels)
+TEST(Images, AComplexClipKeepsSinglePixels)
 {
     Canvas canvas(24, 24);
     canvas.rendition.set_complex_clip(two_windows());
@@ -120,7 +120,7 @@ TEST(Images, A_complex_clip_keeps_single_pixels)
     EXPECT_EQ(canvas.at(12, 20).color, red);
 }
 
-TEST(Images, A_complex_clip_cuts_bitonal_rows_inside_their_bytes)
+TEST(Images, AComplexClipCutsBitonalRowsInsideTheirBytes)
 {
     ZO_Pointer const device = row_recorder(System::Bitonal);
     device->rendition.set_complex_clip(two_windows());
@@ -137,7 +137,7 @@ TEST(Images, A_complex_clip_cuts_bitonal_rows_inside_their_bytes)
                                  "..wk..kwkwwk...."));
 }
 
-TEST(Images, Depth_images_and_read_backs_go_to_the_driver_with_rounded_corners)
+TEST(Images, DepthImagesAndReadBacksGoToTheDriverWithRoundedCorners)
 {
     Canvas canvas(8, 8);
     canvas.intercept<ZO_Slot::draw_dci_depth16_image, ZO_Slot::draw_dci_depth32_image, ZO_Slot::read_dci_color_image,

@@ -30,7 +30,7 @@ TEST(Triangles, StepDepthAndColorAlongTheirEdges)
     canvas.watch<ZO_Slot::draw_dci_rgb32_image>();
     ZO_RGB32 const colors[] = {black, {200, 0, 0}, {0, 100, 0}};
     canvas.draw(ZO_Slot::draw_dc_gouraud_polytriangle,
-                std::vector<ZO_Point>{{-0.5F, 0.49F, 0}, {7.5F, 0, 799.5F}, {0, 4, 10}}, colors);
+                std::vector<ZO_Point>{{-0.5f, 0.49f, 0}, {7.5f, 0, 799.5f}, {0, 4, 10}}, colors);
 
     ASSERT_EQ(canvas.calls().size(), 4U);
     EXPECT_THAT(canvas.calls()[2].points, ElementsAre(ZO_Point_D(0, 2, 10), ZO_Point_D(3, 2, 410)));

@@ -17,7 +17,7 @@ ZO_Shared_Image noise(int width, int height, Format format, int bitonal_flags = 
     return image;
 }
 
-TEST(Clipped_Images, Are_the_whole_image_cropped)
+TEST(Clipped_Images, AreTheWholeImageCropped)
 {
     Canvas whole(24, 8), clipped(24, 8);
     ZO_Palette palette;
@@ -51,7 +51,7 @@ TEST(Clipped_Images, Are_the_whole_image_cropped)
     }
 }
 
-TEST(Clipped_Images, Only_a_whole_one_goes_to_the_image_action)
+TEST(Clipped_Images, OnlyAWholeOneGoesToTheImageAction)
 {
     auto const calls_for = [](ZO_Point corner, Format format) {
         Canvas canvas(30, 10);
@@ -71,7 +71,7 @@ TEST(Clipped_Images, Only_a_whole_one_goes_to_the_image_action)
         EXPECT_THAT(calls_for(corner, Format::Bitonal), IsEmpty());
 }
 
-TEST(Clipped_Images, Depths_are_addressed_by_their_own_size)
+TEST(Clipped_Images, DepthsAreAddressedByTheirOwnSize)
 {
     static std::uint32_t first_depth;
     auto const note = [](ZO_Renderer_Data const*, ZO_Rendition const*, ZO_DCI_Point const*, ZO_DCI_Point const*, int,
@@ -90,7 +90,7 @@ TEST(Clipped_Images, Depths_are_addressed_by_their_own_size)
     EXPECT_EQ(first_depth, 15U);
 }
 
-TEST(Clipped_Images, Corners_at_the_limits_do_not_wrap_round)
+TEST(Clipped_Images, CornersAtTheLimitsDoNotWrapRound)
 {
     Canvas const canvas(4, 4);
     ZO_Shared_Image const image = noise(9, 9, Format::RGB32);

@@ -15,8 +15,8 @@ TEST(Strips2D, AreRoundedHalvesUpward)
     Canvas canvas(1, 1);
     canvas.intercept<ZO_Slot::draw_2di_polytriangle>();
     canvas.draw(ZO_Slot::draw_2d_polytriangle,
-                Strip{{0.49999997F, -0.5F, 0.5F}, {-2.5F, 2.5F, 8388609}, {-1.5F, -0.50000006F, -1e-30F}});
-    canvas.draw(ZO_Slot::draw_2d_polytriangle, Strip{{0.5F, 0, 3e9F}, {1, 0, -1e30F}, {0, 1, 0}});
+                Strip{{0.49999997f, -0.5f, 0.5f}, {-2.5f, 2.5f, 8388609}, {-1.5f, -0.50000006f, -1e-30f}});
+    canvas.draw(ZO_Slot::draw_2d_polytriangle, Strip{{0.5f, 0, 3e9f}, {1, 0, -1e30f}, {0, 1, 0}});
 
     ASSERT_EQ(canvas.calls().size(), 2U);
     EXPECT_THAT(canvas.calls()[0].points,
@@ -99,9 +99,9 @@ TEST(Strips2D, ATriangleThatCoversTheClipGivesItsCornersInStripOrder)
                                           ZO_Point_D(10, 10, 200)));
     EXPECT_EQ(piece.colors, std::vector(4, green));
     // The last corner has the shares 1/2, 1/4 and 1/4; divided by w they are 4 : 1 : 2.
-    EXPECT_FLOAT_EQ(piece.parameters[3].u, 1.0F / 7);
-    EXPECT_FLOAT_EQ(piece.parameters[3].v, 2.0F / 7);
-    EXPECT_FLOAT_EQ(piece.w[3], 8.0F / 7);
+    EXPECT_FLOAT_EQ(piece.parameters[3].u, 1.0f / 7);
+    EXPECT_FLOAT_EQ(piece.parameters[3].v, 2.0f / 7);
+    EXPECT_FLOAT_EQ(piece.w[3], 8.0f / 7);
     EXPECT_TRUE(piece.normals.empty());
 }
 
@@ -143,7 +143,7 @@ TEST(Strips2D, APhongPieceKeepsItsNormalsAndLosesItsPositions)
 TEST(Strips2D, PointsBeyondTheIntegersAreCutAndThoseNotFiniteSkipped)
 {
     Canvas canvas(6, 4);
-    canvas.draw(ZO_Slot::draw_2d_polytriangle, Strip{{1, 0, 0}, {1, 1, 0}, {3e30F, 0, 0}});
+    canvas.draw(ZO_Slot::draw_2d_polytriangle, Strip{{1, 0, 0}, {1, 1, 0}, {3e30f, 0, 0}});
     std::vector<ZO_Point_D> const far{{-1e300, 1, 0}, {4, 1, 0}, {4, 2, 0}};
     ZR_Standard_Draw_2DD_Colorized_Polytriangle(canvas.renderer(), &canvas.rendition, 3, far.data(), &green, true);
     for (float const bad : {NAN, INFINITY}) {
@@ -153,7 +153,7 @@ TEST(Strips2D, PointsBeyondTheIntegersAreCutAndThoseNotFiniteSkipped)
     EXPECT_EQ(canvas.art(), (Art{"..##..", "......", "gggg..", ".#####"}));
 
     canvas.clear();
-    canvas.draw(ZO_Slot::draw_2d_polytriangle, Strip{{-1e20F, -1e20F, 0}, {1e20F, -1e20F, 0}, {0, 1e20F, 0}});
+    canvas.draw(ZO_Slot::draw_2d_polytriangle, Strip{{-1e20f, -1e20f, 0}, {1e20f, -1e20f, 0}, {0, 1e20f, 0}});
     EXPECT_EQ(canvas.painted_pixels(), 24);
 }
 

@@ -27,7 +27,7 @@ Points ribbon(int count)
 {
     Points points;
     for (int i = 0; i < count; ++i)
-        points.emplace_back(-0.8F + 1.6F * float(i / 2) / float((count - 1) / 2), i % 2 ? 0.2F : -0.2F, 0);
+        points.emplace_back(-0.8f + 1.6f * float(i / 2) / float((count - 1) / 2), i % 2 ? 0.2f : -0.2f, 0);
     return points;
 }
 
@@ -110,9 +110,9 @@ TEST(Strips3D, AVertexExactlyAtTheLimitCountsAsBehind)
 TEST(Strips3D, FloatAndDoubleDrawTheSameHiddenSurfaces)
 {
     // Two walls that cross at x = 0, and a floor that runs from behind the eye.
-    Points const left_near{{-0.8F, -0.5F, -1}, {-0.8F, 0.5F, -1}, {0.8F, -0.5F, 1}, {0.8F, 0.5F, 1}};
-    Points const right_near{{-0.8F, -0.5F, 1}, {-0.8F, 0.5F, 1}, {0.8F, -0.5F, -1}, {0.8F, 0.5F, -1}};
-    Points const floor{{-9, -0.7F, -20}, {9, -0.7F, -20}, {-9, -0.7F, 9}, {9, -0.7F, 9}};
+    Points const left_near{{-0.8f, -0.5f, -1}, {-0.8f, 0.5f, -1}, {0.8f, -0.5f, 1}, {0.8f, 0.5f, 1}};
+    Points const right_near{{-0.8f, -0.5f, 1}, {-0.8f, 0.5f, 1}, {0.8f, -0.5f, -1}, {0.8f, 0.5f, -1}};
+    Points const floor{{-9, -0.7f, -20}, {9, -0.7f, -20}, {-9, -0.7f, 9}, {9, -0.7f, 9}};
     for (int const bits : {16, 24}) {
         Canvas floats(size, size, bits), doubles(size, size, bits);
         for (auto const& [points, color] : {std::pair(left_near, red), {right_near, green}, {floor, blue}}) {
@@ -137,7 +137,7 @@ TEST(Strips3D, FloatAndDoubleDrawTheSameHiddenSurfaces)
 TEST(Strips3D, ATriangleJustBeyondTheRightEdgeStillPaintsTheLastColumn)
 {
     Canvas canvas(size, size);
-    Points const points{{1.005F, -0.5F, 0}, {1.005F, 0.5F, 0}, {1.5F, 0, 0}};
+    Points const points{{1.005f, -0.5f, 0}, {1.005f, 0.5f, 0}, {1.5f, 0, 0}};
     ZO_Tristrip const strip = record_of(points);
     auto const polytriangle = record_of<ZO_Polytriangle>(points);
     canvas.draw(ZO_Slot::draw_3d_tristrip, &strip);
@@ -147,12 +147,12 @@ TEST(Strips3D, ATriangleJustBeyondTheRightEdgeStillPaintsTheLastColumn)
 
 TEST(Strips3D, AreCutByEachPlaneOnARenditionWithoutThem)
 {
-    Points const square{{-0.8F, -0.8F, 0}, {0.8F, -0.8F, 0}, {-0.8F, 0.8F, 0}, {0.8F, 0.8F, 0}};
+    Points const square{{-0.8f, -0.8f, 0}, {0.8f, -0.8f, 0}, {-0.8f, 0.8f, 0}, {0.8f, 0.8f, 0}};
     for (ZO_Tristrip const& strip : {record_of(square), record_of(in_double(square))}) {
         Canvas canvas(size, size, 24);
-        ZO_Cutting_Plane_Set planes(ZO_Cutting_Plane(ZO_Plane(1, 0, 0, -0.2F)));
+        ZO_Cutting_Plane_Set planes(ZO_Cutting_Plane(ZO_Plane(1, 0, 0, -0.2f)));
         for (int i = 0; i < 70; ++i)
-            planes.add(ZO_Cutting_Plane(ZO_Plane(0, -1, 0, -0.4F - float(i))));
+            planes.add(ZO_Cutting_Plane(ZO_Plane(0, -1, 0, -0.4f - float(i))));
         canvas.rendition.set_cutting_planes(planes);
         canvas.watch<ZO_Slot::draw_2di_polytriangle>();
         canvas.draw(ZO_Slot::draw_3d_tristrip, &strip);
@@ -190,9 +190,9 @@ TEST(Strips3D, ASecondPlaneDoesNotShearTheTexture)
 
 TEST(Strips3D, BackFacesAreCulledWhateverTheirSize)
 {
-    for (float const scale : {1.0F, 1e-5F, 1e5F})
+    for (float const scale : {1.0f, 1e-5f, 1e5f})
         for (bool const by_face : {false, true})
-            for (float const towards_eye : {1.0F, -1.0F}) {
+            for (float const towards_eye : {1.0f, -1.0f}) {
                 Points points = ribbon(5);
                 for (ZO_Point& point : points)
                     point = {point.x * scale, point.y * scale, 0};

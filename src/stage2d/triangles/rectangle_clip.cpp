@@ -9,7 +9,7 @@ namespace zorel {
 namespace {
 
 // An edge that comes into sight later than this is clipped from its other end, where t has more digits to spare.
-template <class Real> constexpr double reversal_threshold = std::same_as<Real, float> ? 0.99F : 0.999;
+template <class Real> constexpr double reversal_threshold = std::same_as<Real, float> ? 0.99f : 0.999;
 
 // The part of an edge that is left so far, as fractions of its length, and the sides that cut it there.
 struct Interval {

@@ -33,7 +33,7 @@ public:
     bool is_culled(Face const& face) const { return culling_ && !(value(face) < edge_on_cosine); }
 
 private:
-    static constexpr float edge_on_cosine = -1e-6F;
+    static constexpr float edge_on_cosine = -1e-6f;
 
     double value(Face const& face) const { return face.index < table_size_ ? table_[face.index] : measure(face); }
 
