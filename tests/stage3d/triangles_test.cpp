@@ -188,6 +188,45 @@ TEST(Strips3D, ASecondPlaneDoesNotShearTheTexture)
     EXPECT_THAT(u, testing::UnorderedElementsAre(0, 0, 3, 3));
 }
 
+// The world's plane x = 0 is column 50 at every depth.
+TEST(Strips3D, APieceInFrontOfTheLimitIsCutWhenPlanesAreGivenWithIt)
+{
+    Canvas canvas(size, size, 24);
+    ZO_Cutting_Plane_Set const planes(ZO_Cutting_Plane(ZO_Plane(1, 0, 0, 0)));
+    planes.validate_screen_planes(canvas.rendition.world_to_device_matrix());
+    ZO_Point const world[] = {{-3, -0.4f, 0}, {3, -0.4f, 0}, {-1, -0.4f, -20}};
+    ZO_Vector const n(0, 1, 0);
+    ZO_Point p[3];
+    float w[3];
+    ZR_Transform_And_Clip(&canvas.rendition, 3, world, p, w, nullptr);
+    ZR_Draw_Clipped_2DW_Triangle(canvas.renderer(), &canvas.rendition, &planes, p, p + 1, p + 2, w[0], w[1], w[2],
+                                 &green, nullptr, nullptr, nullptr, nullptr, nullptr, &n, &n, &n);
+
+    Art expected(size - 30, std::string(size, '.'));
+    expected.resize(size, std::string(50, 'g') + std::string(size - 50, '.'));
+    EXPECT_EQ(canvas.art(), expected);
+}
+
+TEST(Strips3D, ACutTruncatesTheChangeOfAColorAndTheLimitTruncatesTheColor)
+{
+    Canvas canvas(size, size, 24);
+    canvas.intercept<ZO_Slot::draw_2d_gouraud_polytriangle>();
+    ZO_Cutting_Plane_Set const planes(ZO_Cutting_Plane(ZO_Plane(1, 0, 0, 0)));
+    planes.validate_screen_planes(canvas.rendition.world_to_device_matrix());
+    // Both routines find their crossings 0.255 of the way from the first point, where 25.5 levels have been passed.
+    ZO_Point const p[] = {{24.5f, 0, 0}, {124.5f, 0, 0}, {124.5f, 9, 0}};
+    ZO_RGB32 const from{200, 100, 0}, to{100, 200, 0};
+    float const limit = canvas.rendition.transform().camera.wlimit(), front = limit + 0.255f, behind = front - 1;
+    ZR_Cut_2DW_Triangle(canvas.renderer(), &canvas.rendition, &planes, p, p + 1, p + 2, 1, 1, 1, &from, &to, &to,
+                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    ZR_Draw_Clipped_2DW_Triangle(canvas.renderer(), &canvas.rendition, nullptr, p, p + 1, p + 2, front, behind, behind,
+                                 &from, &to, &to, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+
+    // The cut meets its first crossing on the edge that comes back from the third point.
+    EXPECT_THAT(canvas.calls().at(0).colors, ElementsAre(ZO_RGB32(174, 126, 0), from, ZO_RGB32(175, 125, 0)));
+    EXPECT_THAT(canvas.calls().at(1).colors, ElementsAre(from, ZO_RGB32(174, 125, 0), ZO_RGB32(174, 125, 0)));
+}
+
 TEST(Strips3D, BackFacesAreCulledWhateverTheirSize)
 {
     for (float const scale : {1.0f, 1e-5f, 1e5f})
