@@ -14,7 +14,7 @@ namespace {
 constexpr char report_format[] =
     "\nThe assertion '%.*s' failed in %.*s at line %d.\nThe last Win32 error code was %d.\n";
 constexpr char instruction[] = "\n\nClick OK to ignore and continue, or CANCEL to debug.";
-constexpr char title_format[] = "%.*s Assertion Failed";
+constexpr char title_ending[] = " Assertion Failed";
 
 constexpr std::size_t text_capacity = 512;
 using Text = char[text_capacity];
@@ -23,8 +23,8 @@ using Text = char[text_capacity];
 // Returns the length of the report.
 std::size_t format_report(Text& report, std::string_view expression, std::string_view file, int line, int error_code)
 {
-    constexpr std::size_t longest_int = sizeof "-2147483648" - 1;
-    constexpr std::size_t room = text_capacity - sizeof report_format - 2 * longest_int - sizeof instruction;
+    std::size_t const frame = std::snprintf(nullptr, 0, report_format, 0, "", 0, "", line, error_code);
+    std::size_t const room = text_capacity - frame - sizeof instruction;
 
     expression = expression.substr(0, room - std::min(file.size(), room / 2));
     file.remove_prefix(file.size() - std::min(file.size(), room - expression.size()));
@@ -54,7 +54,7 @@ platform::Answer report_assertion(char const* expression, char const* kind, char
 
     std::ranges::copy(instruction, report + length);
     Text title;
-    std::snprintf(title, sizeof title, title_format, int(text_capacity - sizeof title_format), kind);
+    std::snprintf(title, sizeof title, "%.*s%s", int(text_capacity - sizeof title_ending), kind, title_ending);
     return platform::message_box(title, report);
 }
 

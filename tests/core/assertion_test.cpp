@@ -80,6 +80,15 @@ TEST_F(Assertion, IsAPlainComplaintWithoutAFileOrALine)
     EXPECT_EQ(shown(), "Complaint\n100%s wrong\n");
 }
 
+TEST_F(Assertion, KeepsTextsThatJustFitWhole)
+{
+    constexpr std::size_t longest = 511;
+    std::string const ending = " Assertion Failed";
+    kind.resize(longest - ending.size(), 'k');
+    expression.append(longest - report.size() - instruction.size(), 'x');
+    EXPECT_THAT(shown(), HasSubstr(kind + ending + "\n\nThe assertion '" + expression + "' failed in mesh.cpp"));
+}
+
 TEST_F(Assertion, CutsLongTextsButNotThePlaceOrTheInstruction)
 {
     expression = kind = std::string(5000, 'x');
