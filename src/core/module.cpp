@@ -97,6 +97,7 @@ Outcome look_up(ZO_Module_Record const& record, char const* routine_name)
 
 Outcome first_use(ZO_Module_Record& record, char const* routine_name)
 {
+    platform::File_Stamp const checked = platform::file_stamp(record.full_path);
     std::optional const version = read_version(record.full_path);
     if (!version)
         return {Status::No_Version_Info};
@@ -104,7 +105,7 @@ Outcome first_use(ZO_Module_Record& record, char const* routine_name)
         return {Status::Wrong_Version};
 
     record.unloadable = !asks_to_stay(*version);
-    record.handle = platform::load_module(record.full_path);
+    record.handle = platform::load_module(record.full_path, checked);
     if (!record.handle)
         return {Status::Load_Failed};
 

@@ -143,6 +143,16 @@ TEST_F(Loader, DoesNotLetTheSystemSwapTheCheckedFileForAnother)
     EXPECT_EQ(module_state(), "never run");
 }
 
+TEST_F(Loader, RefusesAFileThatIsReplacedDuringTheLoad)
+{
+    folder.write("module.so", image);
+    folder.write("module.so.new", contents_of(FIXTURE_FOLDER "/too_old.so"));
+    setenv("TEST_MODULE_TO_REPLACE", (folder / "module.so").c_str(), 1);
+    EXPECT_EQ(load("module.so", folder.path()), Status::Load_Failed);
+    unsetenv("TEST_MODULE_TO_REPLACE");
+    EXPECT_EQ(module_state(), "freed");
+}
+
 TEST_F(Loader, WithoutAPathLooksBesideTheProgramAndThenInTheLibraryPath)
 {
     EXPECT_EQ(load("core/fixtures/too_old.so", nullptr), Status::Wrong_Version);

@@ -12,7 +12,7 @@ struct ZO_Dynamic_Load_Status : ZO_Code {
         Unset = -1,
         Ok,
         Not_On_Path,
-        Load_Failed,     // the version is accepted, but the system cannot load the module
+        Load_Failed,     // the version is accepted, but the file cannot be loaded, or was replaced meanwhile
         No_Version_Info, // the file does not declare ZOREL_MODULE, or is damaged
         Wrong_Version,
         Routine_Missing

@@ -115,6 +115,14 @@ bool lies_in_module(void const* address, void* module)
 
 } // namespace
 
+File_Stamp file_stamp(char const* full_path)
+{
+    struct stat status;
+    if (stat(full_path, &status) != 0)
+        return {};
+    return {status.st_dev, status.st_ino, status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
 bool find_on_path(char const* file_name, char const* search_path, std::span<char> full_path)
 {
     Path found;
@@ -134,9 +142,18 @@ bool read_module_note(char const* full_path, std::string_view owner, std::uint32
     return true;
 }
 
-void* load_module(char const* full_path)
+// Loading through an open descriptor would pin the file, but the module would lose its own path, and with it the
+// libraries that it keeps in its folder. So the stamp is compared on both sides of the load instead.
+void* load_module(char const* full_path, File_Stamp const& stamp)
 {
-    return has_substitution(full_path) ? nullptr : dlopen(full_path, RTLD_NOW | RTLD_LOCAL);
+    if (has_substitution(full_path) || file_stamp(full_path) != stamp)
+        return nullptr;
+    void* const module = dlopen(full_path, RTLD_NOW | RTLD_LOCAL);
+    if (module && file_stamp(full_path) != stamp) {
+        free_module(module);
+        return nullptr;
+    }
+    return module;
 }
 
 void* find_routine(void* module, char const* name)
