@@ -57,7 +57,7 @@ void generate_points(ZO_Point_D const& center, ZO_Point const& radii, float star
 
 } // namespace
 
-zorel::Sweep::Sweep(double from, double to) : start(from), end(to)
+zorel::Angle_Range::Angle_Range(double from, double to) : start(from), end(to)
 {
     if (std::abs(to - from) > nearly_full_turn) {
         start = 0;
@@ -67,13 +67,14 @@ zorel::Sweep::Sweep(double from, double to) : start(from), end(to)
     }
 }
 
-int zorel::Sweep::point_count(double radius) const
+int zorel::Angle_Range::point_count(double radius) const
 {
     // Beyond this a float cannot tell neighbouring pixels apart, so more points would gain nothing.
     constexpr double greatest_radius = 1 << 24;
     constexpr double turns_per_radian = 0.15915493866300567;
-    return std::max(2,
-                    1 + truncate(std::sqrt(std::min(radius, greatest_radius)) * 4 * (end - start) * turns_per_radian));
+    // For a whole turn and a square radius the product lies so little below an integer that a double may round it up.
+    long double const root = std::sqrt(static_cast<long double>(std::min(radius, greatest_radius)));
+    return std::max(2, 1 + truncate(double(std::trunc(root * 4 * (end - start) * turns_per_radian))));
 }
 
 double zorel::whole_turns_in(double angle)

@@ -16,8 +16,8 @@ inline constexpr double full_turn = 6.2831854820251465; // 2 pi as a float holds
 inline constexpr double nearly_full_turn = full_turn - 0.01;
 
 // Two angles put in rising order, at most a turn apart.
-struct Sweep {
-    Sweep(double from, double to);
+struct Angle_Range {
+    Angle_Range(double from, double to);
 
     bool is_whole() const { return start == 0 && end == full_turn; }
     // About 4 * sqrt(radius) to the turn, which keeps the chords within a third of a pixel of the curve.
@@ -39,7 +39,7 @@ template <class Point> struct Curve {
     bool is_dot() const { return std::max(radii.x, radii.y) < 1; }
     // No point of the curve is farther than this from its centre.
     double reach() const { return std::max(std::abs(double(radii.x)), std::abs(double(radii.y))); }
-    Sweep sweep() const { return {start, end}; }
+    Angle_Range angles() const { return {start, end}; }
     Curve<ZO_Point> in_floats() const
     {
         return {point_as<float>(center), point_as<float>(radii), start, end, rotation};
@@ -53,7 +53,7 @@ template <class Point> struct Curve {
 template <class Point> struct Curve_Points : Scratch<Point> {
     template <class Given>
     explicit Curve_Points(Curve<Given> const& curve)
-        : Curve_Points(curve, curve.sweep(), curve.sweep().point_count(curve.reach()))
+        : Curve_Points(curve, curve.angles(), curve.angles().point_count(curve.reach()))
     {}
 
     int const arc_count;
@@ -62,13 +62,13 @@ template <class Point> struct Curve_Points : Scratch<Point> {
 
 private:
     template <class Given>
-    Curve_Points(Curve<Given> const& curve, Sweep const& sweep, int count)
-        : Scratch<Point>(count + 1), arc_count(count), polygon_count(sweep.is_whole() ? count : count + 1)
+    Curve_Points(Curve<Given> const& curve, Angle_Range const& angles, int count)
+        : Scratch<Point>(count + 1), arc_count(count), polygon_count(angles.is_whole() ? count : count + 1)
     {
         if (!*this)
             return;
-        double const turns = whole_turns_in(sweep.start);
-        ZR_Generate_Elliptical_Points(curve.center, curve.radii, float(sweep.start - turns), float(sweep.end - turns),
+        double const turns = whole_turns_in(angles.start);
+        ZR_Generate_Elliptical_Points(curve.center, curve.radii, float(angles.start - turns), float(angles.end - turns),
                                       float(curve.rotation - whole_turns_in(curve.rotation)), count, this->data());
         if constexpr (std::same_as<Point, Given>)
             (*this)[count] = curve.center;

@@ -16,7 +16,8 @@ void ZR_Standard_Draw_DC_Dot(ZO_Renderer_Data const* renderer, ZO_Rendition cons
 void ZR_Standard_Draw_DCI_Dot(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                               ZO_DCI_Point const* point, ZO_RGB32 const* color)
 {
+    Target const target{renderer, rendition};
     ZO_Contour_Set const& region = rendition->transform().complex_clip;
     if (!region || region.point_inside(point_as<float>(*point)))
-        send_row({renderer, rendition}, *point, *point, color ? color : &rendition->color().front_color.rgb);
+        send_row(target, *point, *point, target.or_front_color(color));
 }

@@ -1,5 +1,6 @@
 #include "raster/clip_region.h"
 #include "raster/curve.h"
+#include "raster/lines/wide_lines.h"
 
 using namespace zorel;
 
@@ -11,7 +12,7 @@ template <class Point> bool drawn_without_outline(Target target, Curve<Point> co
     if (!curve.is_finite())
         return true;
     if (curve.is_dot())
-        target.call(dot_slots.clipped(&curve.center), &curve.center, color);
+        target.call(dot_slots.clipped(&curve.center), &curve.center, target.or_front_color(color));
     return curve.is_dot();
 }
 
@@ -42,18 +43,19 @@ template <class Point> void draw_arc_in_complex_clip(Target target, Curve<Point>
     if (!outline)
         return;
     ZO_Rendition const& rendition = *target.rendition;
-    ZO_Contour_Set const kept =
-        rendition.transform().complex_clip.keep_inside(device_contour(outline.arc_count, outline.data()));
-
-    if (target.options().line_thickness() * float(rendition.line().weight) > 1) {
+    if (line_width(target) > 1) {
         // A wide line reaches beyond its path, so it has to be clipped as an area even when the path is not cut.
         ZO_Rendition const bevelled = arc_form(rendition);
-        stroke(target.with(bevelled), outline.arc_count, outline.data(), color);
-    } else if (is_uncut(kept, outline)) {
+        return stroke(target.with(bevelled), outline.arc_count, outline.data(), color);
+    }
+
+    ZO_Contour_Set const kept =
+        rendition.transform().complex_clip.keep_inside(device_contour(outline.arc_count, outline.data()));
+    if (is_uncut(kept, outline)) {
         ZO_Rendition const unclipped = without_complex_clip(rendition);
-        Sweep const sweep = curve.sweep();
-        target.with(unclipped).call(arc_slots.clipped(&curve.center), &curve.center, &curve.radii, sweep.start,
-                                    sweep.end, curve.rotation, color);
+        Angle_Range const angles = curve.angles();
+        target.with(unclipped).call(arc_slots.clipped(&curve.center), &curve.center, &curve.radii, angles.start,
+                                    angles.end, curve.rotation, color);
     } else {
         ZO_Rendition const unclipped = arc_form(without_complex_clip(rendition));
         for_each_contour(

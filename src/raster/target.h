@@ -25,6 +25,11 @@ struct Target {
     Target with(ZO_Rendition const&&) const = delete;
 
     ZO_Renderer_Options const& options() const { return renderer->current_renderer_options; }
+    // For the actions that must be given a colour.
+    ZO_RGB32 const* or_front_color(ZO_RGB32 const* color) const
+    {
+        return color ? color : &rendition->color().front_color.rgb;
+    }
 
     template <class Slot, class... Args> void call(Slot slot, Args... args) const
     {

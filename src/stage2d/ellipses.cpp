@@ -39,7 +39,7 @@ template <class Kind, class Point>
 void draw_clipped_curve(Target target, Curve<Point> const& curve, ZO_RGB32 const* color)
 {
     if (curve.is_dot()) {
-        target.call(dot_slots.unclipped(&curve.center), &curve.center, color);
+        target.call(dot_slots.unclipped(&curve.center), &curve.center, target.or_front_color(color));
     } else if (lies_within(integer_safe_rectangle, 0, curve)) {
         if (Curve_Points<ZO_DCI_Point> const outline(curve); outline)
             Kind::draw(target, outline, color);

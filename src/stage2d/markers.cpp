@@ -47,8 +47,7 @@ void draw_markers(Target target, int count, Point const* points, Family const& f
         } else if (room > -visible_reach) {
             ZO_Point const where = point_as<float>(points[i]);
             ZO_RGB32 const* const color = family.from(i).attributes().colors;
-            ZR_Draw_Marker_Glyph(target.renderer, &rendition, &where, nullptr,
-                                 color ? color : &rendition.color().front_color.rgb, true);
+            ZR_Draw_Marker_Glyph(target.renderer, &rendition, &where, nullptr, target.or_front_color(color), true);
         }
     }
 }

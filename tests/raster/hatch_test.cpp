@@ -51,11 +51,25 @@ TEST(Hatches, DashesAndDotsFollowTheOriginAndTheStagger)
         Canvas canvas = hatched_canvas(20, 4, {.stagger = 2, .dashes = {4, gap, 0, gap}});
         canvas.rendition.set_pattern_origin({2, 1});
         canvas.rendition.set_pattern_flags(Pattern_Inverted);
+        canvas.watch<draw_dc_dot>();
         canvas.draw(draw_2d_polygon, box(-5, 30, -5, 30), nullptr);
+        EXPECT_EQ(canvas.calls().at(0).colors, std::vector{red});
         EXPECT_EQ(canvas.art(), (Art{".#..#####..#..#####.", //
                                      "....................", //
                                      "..#####..#..#####..#", //
                                      "...................."}));
+    }
+}
+
+TEST(Hatches, ReachEveryEdgeOfTheHardClipThatCutsThem)
+{
+    Art const lines{"bbbbb", ".....", "bbbbb", ".....", "bbbbb"}, dots{"b.b.b", ".....", "b.b.b", ".....", "b.b.b"};
+    for (auto const& [hatch, expected] : {std::pair(Hatch{}, lines), {Hatch{.dashes = {0, 2}}, dots}}) {
+        Canvas polygon = hatched_canvas(5, 5, hatch), triangle = hatched_canvas(5, 5, hatch);
+        polygon.draw(draw_2d_polygon, box(-5, 30, -5, 30), nullptr);
+        triangle.draw(draw_2d_polygon, Outline{{-5, -5, 0}, {50, -5, 0}, {-5, 50, 0}}, nullptr);
+        EXPECT_EQ(polygon.art(), expected);
+        EXPECT_EQ(triangle.art(), expected);
     }
 }
 

@@ -98,6 +98,7 @@ TEST(Ellipses, HaveAboutFourTimesTheRootOfTheRadiusInPoints)
     EXPECT_THAT(quarter, ElementsAre(ZO_Point_D(36, 20, 7), ZO_Point_D(34, 28, 7), ZO_Point_D(28, 34, 7),
                                      ZO_Point_D(20, 36, 7), ZO_Point_D(20, 20, 7)));
     EXPECT_EQ(polygon(9, 0, 3).size(), 7U);
+    EXPECT_EQ(polygon(9, 0, 2 * pi).size(), 12U); // in double precision the product would round up to 12
 
     ZO_Point ends[2];
     ZR_Generate_Elliptical_Points({0.25F, 0, 0}, {2.5F, 1, 0}, 0, float(pi), 0, 2, ends);
@@ -119,12 +120,15 @@ TEST(Ellipses, GoOnWholeOnlyWhenTheirBoxIsInside)
 TEST(Ellipses, AndArcsOfARadiusBelowOneAreADotInTheFrontColour)
 {
     Canvas canvas(5, 3);
+    canvas.watch<draw_dci_dot>();
     Ellipse{{0, 1, 0}, {0.5F, 0.9F, 0}}.draw(canvas, draw_2d_ellipse);
     Ellipse{{1, 1, 0}, {0.2F, 0.2F, 0}}.draw(canvas, draw_2d_elliptical_arc);
     Ellipse{{2, 1, 0}, {0, 0, 0}}.draw(canvas, draw_2di_ellipse, &green);
     Ellipse{{3, 1, 0}, {-9, -9, 0}}.draw(canvas, draw_2di_elliptical_arc);
     Ellipse{{7, 1, 0}, {-9, -9, 0}}.draw(canvas, draw_2d_ellipse);
     EXPECT_EQ(canvas.art(), (Art{".....", "##g#.", "....."}));
+    for (Call const& dot : canvas.calls())
+        EXPECT_EQ(dot.colors.size(), 1U);
 }
 
 TEST(Ellipses, OfAbsurdSizeShowWhatCanBeSeen)

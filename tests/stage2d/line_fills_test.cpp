@@ -1,4 +1,4 @@
-#include "support/canvas.h"
+#include "support/outlines.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,7 @@ Points points_of(Path const& path)
     return points;
 }
 
-Path box(int left, int bottom, int right, int top)
+Path rectangle(int left, int bottom, int right, int top)
 {
     return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
 }
@@ -90,10 +90,10 @@ TEST_F(LineFills, RowsAlternateInDirectionAndLeaveOutTheTop)
         Paths rows;
     } const cases[] = {
         {{{0, 0}, {10, 0}, {0, 10}}, 4, {{{0, 0}, {10, 0}}, {{6, 4}, {0, 4}}, {{0, 8}, {2, 8}}}},
-        {box(0, 3, 10, 9), 3, {{{0, 3}, {10, 3}}, {{10, 6}, {0, 6}}}},
-        {box(-3, -5, 3, 2), 4, {{{-2, -4}, {3, -4}}, {{3, 0}, {-2, 0}}}}, // negative corners move by one
-        {{{5, 0}, {6, 9}, {5, 9}}, 3, {{{5, 6}, {6, 6}}}},                // a span of one column is dropped
-        {box(0, 1, 10, 3), 4, {}},
+        {rectangle(0, 3, 10, 9), 3, {{{0, 3}, {10, 3}}, {{10, 6}, {0, 6}}}},
+        {rectangle(-3, -5, 3, 2), 4, {{{-2, -4}, {3, -4}}, {{3, 0}, {-2, 0}}}}, // negative corners move by one
+        {{{5, 0}, {6, 9}, {5, 9}}, 3, {{{5, 6}, {6, 6}}}},                      // a span of one column is dropped
+        {rectangle(0, 1, 10, 3), 4, {}},
         {{{0, 0}, {9, 9}}, 1, {}},
     };
     for (auto [figure, spacing, rows] : cases) {
@@ -131,7 +131,7 @@ TEST_F(LineFills, ARowHoldsTheUnionOfOverlappingTriangles)
 TEST_F(LineFills, DashesLieOnTheLatticeAndAreCutByTheFigure)
 {
     auto const dashes_on_row_0 = [&](int left, int right) {
-        Paths paths = fill(box(left, 0, right, 1), {Face_Pattern_Boxes, 1, 9});
+        Paths paths = fill(rectangle(left, 0, right, 1), {Face_Pattern_Boxes, 1, 9});
         std::erase_if(paths, [](Path const& path) { return path[0][1] != path[1][1]; });
         return paths;
     };
@@ -142,14 +142,14 @@ TEST_F(LineFills, DashesLieOnTheLatticeAndAreCutByTheFigure)
     auto const square = [](int side) {
         return Paths{{{0, 0}, {side, 0}}, {{0, side}, {side, side}}, {{0, 0}, {0, side}}, {{side, 0}, {side, side}}};
     };
-    EXPECT_EQ(fill(box(0, 0, 6, 6), {Face_Pattern_Boxes, 2, 3}), square(2));
-    EXPECT_EQ(fill(box(0, 0, 6, 6), {Face_Pattern_Boxes, 2, 4}), square(4));
-    EXPECT_EQ(fill(box(0, 0, 6, 6), {Face_Pattern_Dots, 2, 4}), square(2));
+    EXPECT_EQ(fill(rectangle(0, 0, 6, 6), {Face_Pattern_Boxes, 2, 3}), square(2));
+    EXPECT_EQ(fill(rectangle(0, 0, 6, 6), {Face_Pattern_Boxes, 2, 4}), square(4));
+    EXPECT_EQ(fill(rectangle(0, 0, 6, 6), {Face_Pattern_Dots, 2, 4}), square(2));
 }
 
 TEST_F(LineFills, HatchesAlternateInDirectionAndCrossedPatternsAreTheirTwoHalves)
 {
-    Path const square = box(0, 0, 20, 20);
+    Path const square = rectangle(0, 0, 20, 20);
     EXPECT_EQ(fill(square, {Face_Pattern_Diagonal_Up, 5, 2}),
               (Paths{{{14, 0}, {20, 6}}, {{20, 20}, {0, 0}}, {{0, 14}, {6, 20}}}));
     // The row through the corner at the origin is the first, though it stays empty.
@@ -177,7 +177,7 @@ TEST_F(LineFills, TrianglesAndQuadrilateralsAreFilledAlongTheirLongestEdge)
         {{{0, 0}, {0, 0}, {20, 0}, {0, 20}}, 5, corner},
         {{{0, 0}, {20, 0}, {0, 20}, {0, 0}}, 5, corner},
         {{{0, 0}, {20, 0}, {10, 10}, {0, 20}}, 5, corner},
-        {box(0, 0, 30, 10), 4, {{{30, 3}, {0, 3}, {0, 7}, {30, 7}}}},
+        {rectangle(0, 0, 30, 10), 4, {{{30, 3}, {0, 3}, {0, 7}, {30, 7}}}},
         {{{0, 0}, {30, 0}, {35, 0}, {15, 5}}, 2, {{{28, 2}, {5, 2}, {10, 3}, {22, 3}}}},
         {{{0, 0}, {40, 0}, {32, 8}, {2, 3}}, 2, {{{38, 2}, {1, 2}, {8, 4}, {36, 4}, {34, 6}, {20, 6}}}},
         {{{0, 0}, {20, 0}, {10, 5}}, 5, {}},
@@ -200,19 +200,6 @@ double distance_to_segment(double x, double y, std::array<int, 2> from, std::arr
     return std::hypot(from[0] + t * dx - x, from[1] + t * dy - y);
 }
 
-// How far a point lies inside a polygon; negative outside.
-double depth_inside(Path const& polygon, double x, double y)
-{
-    double nearest = INFINITY;
-    bool inside = false;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        auto const a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        nearest = std::min(nearest, distance_to_segment(x, y, a, b));
-        inside ^= (a[1] > y) != (b[1] > y) && x < a[0] + (y - a[1]) * (b[0] - a[0]) / (b[1] - a[1]);
-    }
-    return inside ? nearest : -nearest;
-}
-
 // Every other segment of a path is a row; those between are connectors.
 double distance_to_rows(Paths const& paths, double x, double y)
 {
@@ -223,9 +210,12 @@ double distance_to_rows(Paths const& paths, double x, double y)
     return nearest;
 }
 
-// The rows stay inside the polygon, and every pixel well inside it lies within `gap` of one.
-void expect_covers(Paths const& paths, Path const& polygon, double gap)
+// The rows stay inside the figure, and every pixel well inside it lies within `gap` of one.
+void expect_covers(Paths const& paths, Path const& figure, double gap)
 {
+    Outline polygon;
+    for (auto const& [x, y] : figure)
+        polygon.emplace_back(x, y, 0);
     for (Path const& path : paths)
         for (std::size_t i = 0; i + 1 < path.size(); i += 2)
             for (double const t : {0., 0.25, 0.5, 0.75, 1.})
@@ -297,16 +287,16 @@ TEST_F(LineFills, LinesAreSolidAndThinWhateverTheRenditionSays)
 
     canvas.configure([](ZO_Renderer_Options& options) { options.set_color_system(ZO_Color_System::Mapped); });
     canvas.rendition.set_color(green, 77);
-    fill(box(0, 0, 9, 9), {Face_Pattern_Grid});
+    fill(rectangle(0, 0, 9, 9), {Face_Pattern_Grid});
     EXPECT_EQ(canvas.calls().at(0).rendition.color().front_color.index, 77);
 }
 
 TEST_F(LineFills, TheInsetIsHalfThePenAndComesBeforeRounding)
 {
     for (auto const& [spacing, by] : {std::pair(1, 0), {2, 1}, {3, 1}, {4, 2}}) {
-        Path outline = box(by, by, 20 - by, 20 - by);
+        Path outline = rectangle(by, by, 20 - by, 20 - by);
         outline.push_back(outline.front());
-        EXPECT_EQ(fill(box(0, 0, 20, 20), {.spacing = spacing, .inset = true}).back(), outline);
+        EXPECT_EQ(fill(rectangle(0, 0, 20, 20), {.spacing = spacing, .inset = true}).back(), outline);
     }
 
     // The corners move along the legs by 1 and 1 + sqrt(2).
@@ -321,7 +311,7 @@ TEST_F(LineFills, BadInputDrawsNothing)
 {
     for (Style const& style : {Style{.spacing = 0}, Style{.spacing = INT_MIN, .inset = true},
                                Style{Face_Pattern_Dots, 2, 0}, Style{Face_Pattern_Grid, -2, -2}, Style{12}, Style{73}})
-        EXPECT_EQ(fill(box(0, 0, 9, 9), style), Paths{});
+        EXPECT_EQ(fill(rectangle(0, 0, 9, 9), style), Paths{});
     EXPECT_EQ(fill({}, {.spacing = 2, .inset = true}), Paths{});
 
     for (float const bad : {NAN, INFINITY}) {
@@ -338,13 +328,13 @@ TEST_F(LineFills, HugeFiguresCostWhatCanBeSeenAndCoverTheWindow)
     for (int const far : {1'000'000'000, INT_MAX}) {
         Path const triangle{{-far, -far}, {far, -far + 7}, {50, far}};
         Path const pentagon{{-far, -far}, {far, -far}, {far, far}, {0, far / 2}, {-far, far}};
-        for (Path const& figure : {triangle, box(-far, -far, far, far), pentagon})
+        for (Path const& figure : {triangle, rectangle(-far, -far, far, far), pentagon})
             for (int pattern = Face_Pattern_Solid; pattern <= Face_Pattern_Vertical; ++pattern) {
                 SCOPED_TRACE(testing::PrintToString(std::pair(pattern, figure)));
                 Paths const paths = fill(figure, {pattern, 8, 3});
                 EXPECT_LT(paths.size(), 5000U);
                 EXPECT_LT(paths.at(0).size(), 500U);
-                for (auto const& [x, y] : box(0, 0, 99, 99))
+                for (auto const& [x, y] : rectangle(0, 0, 99, 99))
                     EXPECT_LE(distance_to_rows(paths, x, y), pattern == Face_Pattern_Solid ? 5 : 13);
                 fill(figure, {pattern, INT_MAX, INT_MAX});
             }

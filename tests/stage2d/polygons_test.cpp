@@ -1,4 +1,5 @@
 #include "support/outlines.h"
+#include "support/without_lock.h"
 
 #include <random>
 
@@ -77,6 +78,20 @@ TEST(Polygons, AConvexOneOfUpTo64PointsIsOneStrip)
     canvas.clear();
     canvas.draw(draw_2d_polygon, star(65, 500, 500, 400, 400), nullptr);
     EXPECT_EQ(canvas.calls().size(), 63U);
+}
+
+TEST(Polygons, AConvexOneOfUpTo64PointsAllocatesNothing)
+{
+    Canvas canvas(1000, 1000);
+    Outline const outline = star(64, 500, 500, 490, 490);
+    std::vector<ZO_DCI_Point> const integers = in_integers(star(8, 20, 20, 15, 15));
+    EXPECT_TRUE(needs_no_global_lock([&] {
+        canvas.draw(draw_2d_polygon, outline, nullptr);
+        canvas.draw(draw_2d_polygon, outline, &green);
+        canvas.draw(draw_2di_polygon, integers, nullptr);
+    }));
+    EXPECT_EQ(canvas.at(500, 500).hits, 2);
+    EXPECT_EQ(canvas.at(20, 20).hits, 1);
 }
 
 TEST(Polygons, OneThatIsCutReachesEveryPixelOfTheHardClipOnce)

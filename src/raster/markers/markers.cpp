@@ -1,4 +1,5 @@
 #include "core/points.h"
+#include "raster/curve.h"
 #include "raster/markers/glyphs.h"
 #include "raster/shapes.h"
 
@@ -6,7 +7,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numbers>
 #include <utility>
 
 using namespace zorel;
@@ -68,7 +68,7 @@ private:
     void draw_dot()
     {
         ZO_Point const point = read_point();
-        target_.call(ZO_Slot::draw_2d_dot, &point, color_ ? color_ : &target_.rendition->color().front_color.rgb);
+        target_.call(ZO_Slot::draw_2d_dot, &point, target_.or_front_color(color_));
     }
 
     void draw_polyline(int count)
@@ -82,7 +82,6 @@ private:
 
     void draw_ellipse()
     {
-        constexpr double full_turn = 2 * std::numbers::pi_v<float>;
         float const x0 = next_[0], y0 = next_[1], x1 = next_[2], y1 = next_[3];
         next_ += 4;
         ZO_Point const center = placed((x0 + x1) / 2, (y0 + y1) / 2);

@@ -1,5 +1,6 @@
 #include "raster/polygons/hatch.h"
 
+#include "core/interval.h"
 #include "core/rounding.h"
 #include "raster/clip_region.h"
 #include "raster/polygons/pieces.h"
@@ -19,14 +20,6 @@ namespace {
 // Lines closer than this, and dashes that repeat more often, cannot be told apart. Both are in pixels.
 constexpr double closest_spacing = 0.5;
 constexpr double shortest_period = 1;
-
-struct Interval {
-    bool is_empty() const { return !(low <= high); }
-    Interval within(Interval const& other) const { return {std::max(low, other.low), std::min(high, other.high)}; }
-    static Interval between(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
-
-    double low, high;
-};
 
 // Where `start + t * step` lies in the range.
 Interval passage(double start, double step, Interval const& range)
@@ -58,9 +51,24 @@ struct Hatch_Pen {
                double(point.y) <= clip.y1;
     }
 
+    // The complex clip hides a dot on the polygon's left or bottom edge, even if that is only a cut at the hard clip.
+    bool lies_on_cut(ZO_Point const& point) const
+    {
+        ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
+        ZO_DCI_Point const pixel = rounded(point);
+        return (pixel.x == clip.x0 || pixel.y == clip.y0) &&
+               target.rendition->transform().complex_clip.point_inside(ZO_Point_D(pixel.x + 0.5, pixel.y + 0.5, 0));
+    }
+
     void dot(ZO_Point const& point) const
     {
-        target.call(needs_no_clip(point) ? ZO_Slot::draw_dc_dot : ZO_Slot::draw_2d_dot, &point, color);
+        auto const slot = needs_no_clip(point) ? ZO_Slot::draw_dc_dot : ZO_Slot::draw_2d_dot;
+        if (lies_on_cut(point)) {
+            ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
+            target.with(unclipped).call(slot, &point, target.or_front_color(color));
+        } else {
+            target.call(slot, &point, target.or_front_color(color));
+        }
     }
 
     void line(ZO_Point const& from, ZO_Point const& to, bool inside) const
@@ -110,11 +118,10 @@ public:
         if (!finite || spacing_ == 0 || (!dashes_.empty() && period_ <= 0))
             return;
 
-        Interval const by_x =
-            Interval::between(-sin_ * (pen_.columns.low - base_x_), -sin_ * (pen_.columns.high - base_x_));
-        Interval const by_y = Interval::between(cos_ * (pen_.rows.low - base_y_), cos_ * (pen_.rows.high - base_y_));
-        for_each_multiple(spacing_ * std::ceil(closest_spacing / spacing_),
-                          {by_x.low + by_y.low, by_x.high + by_y.high}, [this](double across) { draw_line(across); });
+        Interval const breadth = range_of(-sin_, {pen_.columns.low - base_x_, pen_.columns.high - base_x_}, cos_,
+                                          {pen_.rows.low - base_y_, pen_.rows.high - base_y_});
+        for_each_multiple(spacing_ * std::ceil(closest_spacing / spacing_), breadth,
+                          [this](double across) { draw_line(across); });
     }
 
 private:

@@ -12,7 +12,7 @@ namespace {
 template <class Real> constexpr double reversal_threshold = std::same_as<Real, float> ? 0.99f : 0.999;
 
 // The part of an edge that is left so far, as fractions of its length, and the sides that cut it there.
-struct Interval {
+struct Edge_Part {
     // Narrows it to where a coordinate that runs from a to b lies from `low` to `high`. False when that is nowhere.
     // A later axis wins a tie.
     bool narrow(double a, double b, double low, double high, short low_side, short high_side)
@@ -108,17 +108,17 @@ template <class Real>
 bool ZO_Triangle_Clip_Workspace<Real>::ZR_Clip_Triangle_Edge(Vertex<Real> const& a, Vertex<Real> const& b,
                                                              Visible_Edge& visible, bool reversed) const
 {
-    Interval interval;
-    if (!interval.narrow(a.point.x, b.point.x, bounds_.left, bounds_.right, Clip_Left, Clip_Right) ||
-        !interval.narrow(a.point.y, b.point.y, bounds_.bottom, bounds_.top, Clip_Bottom, Clip_Top))
+    Edge_Part part;
+    if (!part.narrow(a.point.x, b.point.x, bounds_.left, bounds_.right, Clip_Left, Clip_Right) ||
+        !part.narrow(a.point.y, b.point.y, bounds_.bottom, bounds_.top, Clip_Bottom, Clip_Top))
         return false;
 
-    if (interval.in > reversal_threshold<Real>) {
+    if (part.in > reversal_threshold<Real>) {
         if (reversed || !ZR_Clip_Triangle_Edge(b, a, visible, true))
             return false;
         std::swap(visible.entry, visible.exit);
     } else {
-        visible = {cut_at(a, b, interval.entry_side, interval.in), cut_at(a, b, interval.exit_side, interval.out)};
+        visible = {cut_at(a, b, part.entry_side, part.in), cut_at(a, b, part.exit_side, part.out)};
     }
     return true;
 }
