@@ -20,7 +20,7 @@ Canvas hatched_canvas(int width, int height, Hatch const& hatch, int depth_bits 
 {
     Canvas canvas(width, height, depth_bits);
     canvas.configure([](ZO_Renderer_Options& options) { options.set_pattern_scale(4); });
-    canvas.rendition.set_hatch_scale(0.25F);
+    canvas.rendition.set_hatch_scale(0.25f);
     canvas.rendition.set_hatch_pattern(hatch.pattern());
     return canvas;
 }
@@ -47,7 +47,7 @@ TEST(Hatches, TakeTheirColoursFromThePatternFlags)
 
 TEST(Hatches, DashesAndDotsFollowTheOriginAndTheStagger)
 {
-    for (float const gap : {3.0F, -3.0F}) {
+    for (float const gap : {3.0f, -3.0f}) {
         Canvas canvas = hatched_canvas(20, 4, {.stagger = 2, .dashes = {4, gap, 0, gap}});
         canvas.rendition.set_pattern_origin({2, 1});
         canvas.rendition.set_pattern_flags(Pattern_Inverted);
@@ -75,7 +75,7 @@ TEST(Hatches, ReachEveryEdgeOfTheHardClipThatCutsThem)
 
 TEST(Hatches, LineUpAcrossFacesAndStayInsideThemAndTheClips)
 {
-    Hatch const hatch{.base_x = 0.3F, .angle = 0.5F, .spacing = 6, .stagger = 2, .dashes = {9, 4}};
+    Hatch const hatch{.base_x = 0.3f, .angle = 0.5f, .spacing = 6, .stagger = 2, .dashes = {9, 4}};
     Canvas whole = hatched_canvas(60, 60, hatch), parts = hatched_canvas(60, 60, hatch);
     whole.draw(draw_2d_polygon, box(0, 59, 0, 59), nullptr);
     parts.rendition.set_hard_clip({5, 50, 8, 52});
@@ -85,7 +85,7 @@ TEST(Hatches, LineUpAcrossFacesAndStayInsideThemAndTheClips)
     EXPECT_GT(parts.painted_pixels(), 150);
 
     // Level lines as close as these leave no pixel out.
-    Canvas dense = hatched_canvas(60, 60, {.spacing = 1e-20F});
+    Canvas dense = hatched_canvas(60, 60, {.spacing = 1e-20f});
     Outline const outline = star(10, 30, 30, 35, 15), region = star(4, 25, 30, 28, 28);
     dense.rendition.set_complex_clip(region_of(region));
     dense.draw(draw_2d_polygon, outline, nullptr);
@@ -99,7 +99,7 @@ TEST(Hatches, LieInThePolygonsPlaneHoweverSteepUnlessItIsEdgeOn)
     canvas.draw(draw_2d_polygon, Outline{{2, 2, 0}, {9, 9, 0}, {9, 9, 50}, {2, 2, 50}}, nullptr);
     EXPECT_EQ(canvas.painted_pixels(), 0);
 
-    constexpr float slope = 4e6F;
+    constexpr float slope = 4e6f;
     canvas.draw(draw_2d_polygon, Outline{{1, 1, slope}, {11, 1, slope}, {11, 11, 11 * slope}, {1, 11, 11 * slope}},
                 nullptr);
     EXPECT_NEAR(canvas.at(5, 6).depth, 6 * slope, 8);
@@ -118,7 +118,7 @@ TEST(Hatches, ThickLinesAreNotHatchedInTurn)
 
 TEST(Hatches, AbsurdNumbersDrawNothingOrWhatCanBeSeen)
 {
-    auto const painted = [](Hatch const& hatch, float scale = 0.25F) {
+    auto const painted = [](Hatch const& hatch, float scale = 0.25f) {
         Canvas canvas = hatched_canvas(16, 16, hatch);
         canvas.rendition.set_hatch_scale(scale);
         canvas.draw(draw_2d_polygon, box(-5, 20, -5, 20), nullptr);
@@ -131,12 +131,12 @@ TEST(Hatches, AbsurdNumbersDrawNothingOrWhatCanBeSeen)
     EXPECT_EQ(painted({.dashes = {0, 0}}), 0);
     EXPECT_EQ(painted({.dashes = {-3, 1}}), 0);
     EXPECT_EQ(painted({.base_y = 1, .spacing = -2}), 8 * 16);
-    EXPECT_EQ(painted({.base_y = 1, .dashes = {1e-30F, 1e-30F}}), 8 * 16);
-    EXPECT_EQ(painted({.base_y = 1, .dashes = {1e30F, 1}}), 8 * 16);
-    EXPECT_EQ(painted({.base_y = 5, .spacing = 1e30F}), 16);
+    EXPECT_EQ(painted({.base_y = 1, .dashes = {1e-30f, 1e-30f}}), 8 * 16);
+    EXPECT_EQ(painted({.base_y = 1, .dashes = {1e30f, 1}}), 8 * 16);
+    EXPECT_EQ(painted({.base_y = 5, .spacing = 1e30f}), 16);
     // These need only end, and stay within the clip.
-    painted({.base_x = 1e30F, .base_y = -1e30F, .angle = 1, .stagger = 1e30F, .dashes = {1, 1}});
-    painted({.angle = 1, .spacing = 1e-44F, .stagger = 1e38F, .dashes = {1e9F, 2, -1e9F}}, 1e-38F);
+    painted({.base_x = 1e30f, .base_y = -1e30f, .angle = 1, .stagger = 1e30f, .dashes = {1, 1}});
+    painted({.angle = 1, .spacing = 1e-44f, .stagger = 1e38f, .dashes = {1e9f, 2, -1e9f}}, 1e-38f);
 }
 
 } // namespace

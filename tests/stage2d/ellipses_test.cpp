@@ -89,7 +89,7 @@ TEST(Ellipses, HaveAboutFourTimesTheRootOfTheRadiusInPoints)
     auto const polygon = [](float radius, double start, double end) {
         Canvas canvas(50, 50);
         canvas.intercept<draw_dci_polygon>();
-        Ellipse{{20.9F, 20, 7.9F}, {radius, radius, 0}, start, end}.draw(canvas, draw_dc_ellipse);
+        Ellipse{{20.9f, 20, 7.9f}, {radius, radius, 0}, start, end}.draw(canvas, draw_dc_ellipse);
         return canvas.calls().at(0).points;
     };
     auto const circle = polygon(16, 7, 0.5), quarter = polygon(16, 0, pi / 2);
@@ -101,16 +101,16 @@ TEST(Ellipses, HaveAboutFourTimesTheRootOfTheRadiusInPoints)
     EXPECT_EQ(polygon(9, 0, 2 * pi).size(), 12U); // in double precision the product would round up to 12
 
     ZO_Point ends[2];
-    ZR_Generate_Elliptical_Points({0.25F, 0, 0}, {2.5F, 1, 0}, 0, float(pi), 0, 2, ends);
-    EXPECT_THAT(ends, ElementsAre(ZO_Point(3.25F, 0, 0), ZO_Point(-2.75F, 0, 0)));
+    ZR_Generate_Elliptical_Points({0.25f, 0, 0}, {2.5f, 1, 0}, 0, float(pi), 0, 2, ends);
+    EXPECT_THAT(ends, ElementsAre(ZO_Point(3.25f, 0, 0), ZO_Point(-2.75f, 0, 0)));
 }
 
 TEST(Ellipses, GoOnWholeOnlyWhenTheirBoxIsInside)
 {
     Canvas canvas(101, 101);
     canvas.intercept<draw_dc_ellipse, draw_dci_ellipse, draw_2di_polygon>();
-    Ellipse{{50, 50, 0}, {49.5F, 10, 0}}.draw(canvas, draw_2d_ellipse);
-    Ellipse{{50, 50, 0}, {49.6F, 10, 0}}.draw(canvas, draw_2d_ellipse);
+    Ellipse{{50, 50, 0}, {49.5f, 10, 0}}.draw(canvas, draw_2d_ellipse);
+    Ellipse{{50, 50, 0}, {49.6f, 10, 0}}.draw(canvas, draw_2d_ellipse);
     Ellipse{{50, 10, 0}, {50, 10, 0}}.draw(canvas, draw_2di_ellipse);
     Ellipse{{50, 10, 0}, {50, 10, 0}, 0, 1, 0.1}.draw(canvas, draw_2di_ellipse);
     EXPECT_THAT(canvas.called_slots(),
@@ -121,8 +121,8 @@ TEST(Ellipses, AndArcsOfARadiusBelowOneAreADotInTheFrontColour)
 {
     Canvas canvas(5, 3);
     canvas.watch<draw_dci_dot>();
-    Ellipse{{0, 1, 0}, {0.5F, 0.9F, 0}}.draw(canvas, draw_2d_ellipse);
-    Ellipse{{1, 1, 0}, {0.2F, 0.2F, 0}}.draw(canvas, draw_2d_elliptical_arc);
+    Ellipse{{0, 1, 0}, {0.5f, 0.9f, 0}}.draw(canvas, draw_2d_ellipse);
+    Ellipse{{1, 1, 0}, {0.2f, 0.2f, 0}}.draw(canvas, draw_2d_elliptical_arc);
     Ellipse{{2, 1, 0}, {0, 0, 0}}.draw(canvas, draw_2di_ellipse, &green);
     Ellipse{{3, 1, 0}, {-9, -9, 0}}.draw(canvas, draw_2di_elliptical_arc);
     Ellipse{{7, 1, 0}, {-9, -9, 0}}.draw(canvas, draw_2d_ellipse);
@@ -142,12 +142,12 @@ TEST(Ellipses, OfAbsurdSizeShowWhatCanBeSeen)
         shape.draw(canvas, draw_2d_ellipse);
         shape.draw(canvas, draw_2d_elliptical_arc);
     }
-    Ellipse{{5, 5, 0}, {1e30F, 1e30F, 0}}.draw(canvas, draw_2d_elliptical_arc);
+    Ellipse{{5, 5, 0}, {1e30f, 1e30f, 0}}.draw(canvas, draw_2d_elliptical_arc);
     EXPECT_EQ(canvas.painted_pixels(), 0);
 
-    Ellipse{{0, 0, 0}, {1e30F, 1e30F, 0}, 0, std::atan(0.5)}.draw(canvas, draw_2d_ellipse);
+    Ellipse{{0, 0, 0}, {1e30f, 1e30f, 0}, 0, std::atan(0.5)}.draw(canvas, draw_2d_ellipse);
     EXPECT_TRUE(covers(canvas, 1.25, [](int x, int y) { return std::min<double>(y, x / 2.0 - y); }));
-    Ellipse{{2e9F, 5, 0}, {2.1e9F, 2.1e9F, 0}}.draw(canvas, draw_2di_ellipse);
+    Ellipse{{2e9f, 5, 0}, {2.1e9f, 2.1e9f, 0}}.draw(canvas, draw_2di_ellipse);
     EXPECT_EQ(canvas.painted_pixels(), 20 * 20);
 }
 

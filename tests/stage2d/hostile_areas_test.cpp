@@ -13,7 +13,7 @@ public:
 
     float next()
     {
-        constexpr float absurd[] = {0, 1e-30F, 3e4F, -7e4F, 2.2e9F, -1e20F, 3e38F, INFINITY, NAN};
+        constexpr float absurd[] = {0, 1e-30f, 3e4f, -7e4f, 2.2e9f, -1e20f, 3e38f, INFINITY, NAN};
         if (below(12) == 0)
             return absurd[below(std::size(absurd))];
         return below(2) ? float(below(80) - 16) / 2 : float(below(40000) - 8000) / 1000;
@@ -34,7 +34,7 @@ void set_hostile_state(Canvas& canvas, Hostile_Numbers& numbers)
 {
     ZO_Rendition& rendition = canvas.rendition;
     if (numbers.below(3) == 0)
-        canvas.configure([](ZO_Renderer_Options& options) { options.set_line_thickness(2.5F); });
+        canvas.configure([](ZO_Renderer_Options& options) { options.set_line_thickness(2.5f); });
     rendition.set_hard_clip({3, 20, 4, 19});
     rendition.set_keep_face_pattern(numbers.below(2));
     rendition.set_pattern_flags(numbers.below(4));
@@ -47,7 +47,7 @@ void set_hostile_state(Canvas& canvas, Hostile_Numbers& numbers)
         float const dashes[] = {n[1].z, n[2].x, n[2].y};
         ZO_Parallel_Line_Set const set(n[0].x, n[0].y, n[0].z, n[1].x, n[1].y, numbers.below(4), dashes);
         rendition.set_hatch_pattern(ZO_Hatch_Pattern(1, &set, true));
-        rendition.set_hatch_scale(0.01F);
+        rendition.set_hatch_scale(0.01f);
     }
 }
 

@@ -300,7 +300,7 @@ TEST_F(LineFills, TheInsetIsHalfThePenAndComesBeforeRounding)
     }
 
     // The corners move along the legs by 1 and 1 + sqrt(2).
-    ZO_Point const triangle[] = {{0.4F, 0.4F, 0}, {20.4F, 0.4F, 0}, {0.4F, 20.4F, 0}};
+    ZO_Point const triangle[] = {{0.4f, 0.4f, 0}, {20.4f, 0.4f, 0}, {0.4f, 20.4f, 0}};
     ZR_Fill_2D_Polygon(canvas.renderer(), &canvas.rendition, 3, triangle, 2, 1, true, true);
     EXPECT_EQ(drawn().back(), (Path{{1, 1}, {18, 1}, {1, 18}, {1, 1}}));
     ZR_Fill_2D_Polytriangle(canvas.renderer(), &canvas.rendition, 3, triangle, 2, 1, true);
@@ -367,7 +367,7 @@ TEST(PolygonInset, MovesEveryEdgeByTheDistance)
         std::ranges::transform(given, points.begin(), [](auto const& xy) { return ZO_Point(xy[0], xy[1], 5); });
         ZR_Shrink_DC_Polygon(int(points.size()), points.data(), distance);
         for (std::size_t i = 0; i < points.size(); ++i)
-            EXPECT_LT((points[i] - ZO_Point(moved[i][0], moved[i][1], 5)).length(), 1e-5F) << i;
+            EXPECT_LT((points[i] - ZO_Point(moved[i][0], moved[i][1], 5)).length(), 1e-5f) << i;
     }
 }
 

@@ -96,7 +96,7 @@ TEST(Polygons, AConvexOneOfUpTo64PointsAllocatesNothing)
 
 TEST(Polygons, OneThatIsCutReachesEveryPixelOfTheHardClipOnce)
 {
-    for (float const size : {20.0F, 1e9F, 3e38F}) {
+    for (float const size : {20.0f, 1e9f, 3e38f}) {
         Canvas canvas(8, 6);
         canvas.rendition.set_hard_clip({1, 7, 2, 5});
         canvas.draw(draw_2d_polygon, box(-size, size, -size, size), nullptr);
@@ -152,7 +152,7 @@ TEST(Polygons, DrawNothingWhenDegenerateNotFiniteOrHidden)
 TEST(Polygons, AComplexClipOfDoublesKeepsItsFillRuleAndOnlyItsXAndYCount)
 {
     Outline twice = box(0, 4, 0, 1);
-    twice.insert(twice.end(), {{2, 0, 0}, {6, 0, 1e6F}, {6, 1, 1e6F}, {2, 1, 0}});
+    twice.insert(twice.end(), {{2, 0, 0}, {6, 0, 1e6f}, {6, 1, 1e6f}, {2, 1, 0}});
     std::vector<ZO_Point_D> const points(twice.begin(), twice.end());
     int const counts[] = {4, 4};
     for (auto const& [rule, row] :

@@ -8,7 +8,7 @@ using namespace zorel;
 
 namespace {
 
-constexpr float diagonal = 0.785398F; // NOLINT(modernize-use-std-numbers): just under a quarter of pi
+constexpr float diagonal = 0.785398f; // NOLINT(modernize-use-std-numbers): just under a quarter of pi
 
 struct Fill_Style {
     bool valid() const { return spacing >= 1 && factor >= 1; }
