@@ -7,6 +7,13 @@
 #include <cstdlib>
 #include <limits>
 
+namespace {
+
+// How far above the row in hand memory is prefetched. The buffers have as many spare rows.
+constexpr int rows_ahead = 4;
+
+} // namespace
+
 // The routines that the device puts in its slots.
 struct Memory_Device::Actions {
     using Corner = ZO_DCI_Point const*;
@@ -21,22 +28,46 @@ struct Memory_Device::Actions {
         return device.system_ == system && !rendition->transform().complex_clip;
     }
 
+    // Each row lies in other cache lines than the last, and waiting for them would take longer than writing it. The
+    // library sends a primitive's rows upward, so those just above are asked for now.
+    template <class Value> static void prefetch_above(Memory_Device const& device, Value const* row, int count)
+    {
+        Value const* const ahead = row + device.offset_of(0, rows_ahead);
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + count / 2);
+        __builtin_prefetch(ahead + count - 1);
+    }
+
     // The library keeps rows inside the hard clip rectangle, and that inside the window, so nothing is checked here.
     template <class Pixel>
-    static void write(Memory_Device const& device, std::vector<Pixel>& buffer, ZO_Rendition const* rendition, Corner p1,
-                      Corner p2, int row_bytes, void const* pixels)
+    static void write(Memory_Device const& device, Frame_Memory<Pixel>& buffer, ZO_Rendition const* rendition,
+                      Corner p1, Corner p2, int row_bytes, void const* pixels)
     {
+        auto const* const row = static_cast<unsigned char const*>(pixels);
+        if (p1->y != p2->y) [[unlikely]]
+            return write_each_row(device, buffer, rendition, p1, p2, row_bytes, row);
         int const count = p2->x - p1->x + 1;
         if (count <= 0)
             return;
-        bool const tested = rendition->transform().depth_buffered && !device.depths_.empty();
+
+        std::size_t const offset = device.offset_of(p1->x, p1->y);
+        prefetch_above(device, &buffer[offset], count);
+        if (rendition->transform().depth_buffered && !device.depths_.empty()) {
+            prefetch_above(device, &device.depths_[offset], count);
+            write_nearer(&buffer[offset], &device.depths_[offset], row, count, p1->z, p2->z);
+        } else {
+            std::memcpy(&buffer[offset], row, count * sizeof(Pixel));
+        }
+    }
+
+    template <class Pixel>
+    [[gnu::noinline]] static void write_each_row(Memory_Device const& device, Frame_Memory<Pixel>& buffer,
+                                                 ZO_Rendition const* rendition, Corner p1, Corner p2, int row_bytes,
+                                                 unsigned char const* pixels)
+    {
         for (int y = p1->y; y >= p2->y; --y) {
-            auto const* const row = static_cast<unsigned char const*>(pixels) + std::ptrdiff_t(p1->y - y) * row_bytes;
-            std::size_t const offset = device.offset_of(p1->x, y);
-            if (tested)
-                write_nearer(&buffer[offset], &device.depths_[offset], row, count, p1->z, p2->z);
-            else
-                std::memcpy(&buffer[offset], row, count * sizeof(Pixel));
+            ZO_DCI_Point const start{p1->x, y, p1->z}, end{p2->x, y, p2->z};
+            write(device, buffer, rendition, &start, &end, 0, pixels + std::ptrdiff_t(p1->y - y) * row_bytes);
         }
     }
 
@@ -86,7 +117,7 @@ struct Memory_Device::Actions {
         if (!can_write(device, rendition, ZO_Color_System::Bitonal) || *format != ZO_Bitonal_Format::Default)
             return ZR_Standard_Draw_DCI_Bitonal_Image(owner, rendition, p1, p2, row_bytes, bits, format);
 
-        // The spare row at the end of the buffer takes the bits, one to a byte.
+        // A spare row at the end of the buffer takes the bits, one to a byte.
         std::uint8_t* const unpacked = device.bytes_.data() + device.offset_of(0, device.size_.y);
         for (int y = p1->y; y >= p2->y; --y) {
             unsigned char const* const row = bits + std::ptrdiff_t(p1->y - y) * row_bytes;
@@ -219,10 +250,10 @@ int Memory_Device::establish_configuration()
     system_ = system;
     resolution_ = resolution;
     farthest_ = farthest;
-    std::size_t const pixels = offset_of(0, size.y);
+    std::size_t const pixels = offset_of(row_overhang, size.y + rows_ahead);
     bool const has_words = system == ZO_Color_System::RGB || system == ZO_Color_System::CMYK;
     words_.assign(has_words ? pixels : 0, 0);
-    bytes_.assign(has_words ? 0 : pixels + size.x, 0);
+    bytes_.assign(has_words ? 0 : pixels, 0);
     depths_.assign(farthest > 0 ? pixels : 0, farthest);
     return 0;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "memory_driver/frame_memory.h"
+
 #include <zorel/zorel.h>
 
 #include <cstdint>
-#include <vector>
 
 // A complete driver, and one to copy from: a device that draws into memory.
 //
@@ -51,7 +52,7 @@ private:
     std::int32_t farthest_ = 0;
 
     // Bottom row first. They are mutable because an action is handed its device as const.
-    mutable std::vector<std::uint32_t> words_; // the pixels of RGB and CMYK
-    mutable std::vector<std::uint8_t> bytes_;  // those of the other systems; 0 or 1 for Bitonal
-    mutable std::vector<std::int32_t> depths_;
+    mutable Frame_Memory<std::uint32_t> words_; // the pixels of RGB and CMYK
+    mutable Frame_Memory<std::uint8_t> bytes_;  // those of the other systems; 0 or 1 for Bitonal
+    mutable Frame_Memory<std::int32_t> depths_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lanes.h"
+
 #include <zorel/core/vector.h>
 
 #include <bit>
@@ -19,11 +21,12 @@ template <class Integer = int> Integer truncate(double value)
     return value > 0 ? Limits::max() : value < 0 ? Limits::min() : 0;
 }
 
-// For loops that must vectorise. It has no branch, and gives 0 where truncate() would saturate.
-inline int truncate_or_zero(float value)
+// Toward zero. A lane that is too large for an int, or not a number, gives 0.
+inline Int_Lanes truncate_or_zero(Float_Lanes values)
 {
-    std::uint32_t const fits = -std::uint32_t(std::abs(value) < 0x1p31F);
-    return static_cast<int>(std::bit_cast<float>(std::bit_cast<std::uint32_t>(value) & fits));
+    auto const bits = std::bit_cast<Int_Lanes>(values);
+    Int_Lanes const fits = (bits & 0x7FFFFFFF) < std::bit_cast<int>(0x1p31f);
+    return __builtin_convertvector(std::bit_cast<Float_Lanes>(bits & fits), Int_Lanes);
 }
 
 template <class Integer = int> Integer round_down(double value)
@@ -74,6 +77,32 @@ inline double nearest_float(double value)
 {
     float const volatile narrowed = float(value);
     return narrowed;
+}
+
+// The same for floats, four coordinates at a time.
+inline bool round_within_safe_range(int count, ZO_Point const* points, ZO_DCI_Point* results)
+{
+    if (count < 2)
+        return round_within_safe_range<float>(count, points, results);
+    Int_Lanes safe = ~Int_Lanes{};
+    auto const round_from = [&](std::size_t byte) {
+        Int_Lanes bits;
+        std::memcpy(&bits, reinterpret_cast<char const*>(points) + byte, sizeof bits);
+        Int_Lanes const fits = (bits & 0x7FFFFFFF) <= std::bit_cast<int>(float(safe_range));
+        auto const values = std::bit_cast<Float_Lanes>(bits & fits);
+        Int_Lanes const whole = __builtin_convertvector(values, Int_Lanes);
+        Float_Lanes const rest = values - __builtin_convertvector(whole, Float_Lanes);
+        // A comparison that holds gives -1.
+        Int_Lanes const nearest = whole - (rest >= 0.5f) + (rest < -0.5f);
+        std::memcpy(reinterpret_cast<char*>(results) + byte, &nearest, sizeof nearest);
+        safe &= fits;
+    };
+    // The last group may overlap the one before it.
+    std::size_t const last = std::size_t(count) * sizeof(ZO_Point) - sizeof(Int_Lanes);
+    for (std::size_t byte = 0; byte < last; byte += sizeof(Int_Lanes))
+        round_from(byte);
+    round_from(last);
+    return (safe[0] & safe[1] & safe[2] & safe[3]) != 0;
 }
 
 // Brings the result of 64-bit arithmetic back to an int.

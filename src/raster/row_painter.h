@@ -7,6 +7,8 @@
 #include <zorel/state/image.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 // The one row loop under every rasterizer. What differs is the source of a row's colours, which has
 //
@@ -89,8 +91,8 @@ public:
 
         if constexpr (is_flat) {
             // One row of the colour serves every span that is no longer.
-            for (; filled_ < count; filled_ += fill_group)
-                std::fill_n(row_ + filled_, fill_group, paint_.color);
+            if (filled_ < count)
+                fill_flat(count);
         } else {
             source.fill(row_, count, left, right);
         }
@@ -109,6 +111,17 @@ private:
     static constexpr bool is_flat = std::same_as<Source, Flat<Pixel>>;
     static constexpr int local_pixels = 4096;
     static constexpr int fill_group = 8;
+
+    void fill_flat(int count)
+    {
+        std::array<Pixel, fill_group> group;
+        group.fill(paint_.color);
+        int filled = filled_;
+        do
+            std::memcpy(row_ + filled, &group, sizeof group);
+        while ((filled += fill_group) < count);
+        filled_ = filled;
+    }
 
     // For blended rows, Pattern_Inverted alone makes a pattern opaque too.
     bool is_transparent() const

@@ -75,7 +75,7 @@ public:
     explicit Color_Cache(std::ptrdiff_t count) : colors_(count)
     {
         if (colors_)
-            std::fill_n(colors_.data(), count, unknown);
+            std::memset(static_cast<void*>(colors_.data()), 0, std::size_t(count) * sizeof unknown);
     }
 
     explicit operator bool() const { return bool(colors_); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 // A packed colour. Read as a little-endian word it is 0xAARRGGBB.
@@ -9,7 +10,10 @@ struct ZO_RGB32 {
         : blue(blue), green(green), red(red), alpha(alpha)
     {}
 
-    constexpr bool operator==(ZO_RGB32 const&) const = default;
+    constexpr bool operator==(ZO_RGB32 const& other) const
+    {
+        return std::bit_cast<std::uint32_t>(*this) == std::bit_cast<std::uint32_t>(other);
+    }
 
     std::uint8_t blue, green, red, alpha;
 };

@@ -24,7 +24,7 @@ public:
     {}
 
     // How many steps along in the scene lies the point that is k steps along on the screen.
-    float in_scene(float k) const { return k / (ratio_ + k * step_); }
+    template <class Floats> Floats in_scene(Floats k) const { return k / (ratio_ + k * step_); }
 
 private:
     float ratio_ = 1;

@@ -1,19 +1,14 @@
 #include "raster/shading/texel_row.h"
 
 #include "core/color_packing.h"
+#include "core/lanes.h"
 #include "raster/blended_row.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 
 namespace zorel {
 namespace {
-
-// Texels are found so many at a time, and then fetched.
-constexpr int batch = 64;
-// The floats in a vector register.
-constexpr int lanes = 4;
 
 bool can_be_masked(ZO_Shared_Image const& image)
 {
@@ -28,27 +23,10 @@ struct Texel_Axis {
         ramp.start(left * float(size), right * float(size), count);
     }
 
-    int after(float steps) const { return truncate_or_zero(ramp.value + ramp.step * steps) & last; }
+    Int_Lanes after(Float_Lanes steps) const { return truncate_or_zero(ramp.value + ramp.step * steps) & last; }
 
     ZO_Float_Step ramp;
     int last;
-};
-
-// Where the pixels of a row lie in an image. Nothing here branches or depends on the pixel before, so it vectorises.
-struct Texel_Path {
-    // Fills whole groups of lanes, so up to three more offsets than are asked for.
-    void find_offsets(int first, int count, int* offsets) const
-    {
-        for (int i = 0; i < (count + lanes - 1) / lanes * lanes; ++i) {
-            float const steps = foreshortening.in_scene(float(first + i));
-            int const from_top = row.last - row.after(steps);
-            offsets[i] = (from_top << row_shift) + column.after(steps) * int{sizeof(ZO_RGB32)};
-        }
-    }
-
-    Foreshortening foreshortening;
-    Texel_Axis column, row;
-    int row_shift;
 };
 
 } // namespace
@@ -72,18 +50,25 @@ ZO_Shared_Image texel_image(ZO_Texture const& texture)
 
 void Texels::fill(ZO_RGB32* row, int count, ZO_Span_Edge const& left, ZO_Span_Edge const& right) const
 {
-    Texel_Path const path{in_perspective ? Foreshortening(left.w.value, right.w.value, count) : Foreshortening(),
-                          {left.u.value, right.u.value, count, image->width},
-                          {left.v.value, right.v.value, count, image->height},
-                          std::countr_zero(unsigned(image->row_bytes))};
-    unsigned char const* const pixels = image->pixels;
-    for (int first = 0; first < count; first += batch) {
-        int const length = std::min(batch, count - first);
-        int offsets[batch];
-        path.find_offsets(first, length, offsets);
-        for (int i = 0; i < length; ++i)
-            std::memcpy(row + first + i, pixels + offsets[i], sizeof(ZO_RGB32));
-    }
+    Foreshortening const foreshortening =
+        in_perspective ? Foreshortening(left.w.value, right.w.value, count) : Foreshortening();
+    Texel_Axis const across(left.u.value, right.u.value, count, image->width);
+    Texel_Axis const upward(left.v.value, right.v.value, count, image->height);
+    int const row_shift = std::countr_zero(unsigned(image->row_bytes));
+    auto const texel_at = [pixels = image->pixels](int offset) {
+        int word;
+        std::memcpy(&word, pixels + offset, sizeof word);
+        return word;
+    };
+
+    Float_Lanes columns{0, 1, 2, 3};
+    fill_by_lanes(row, count, [&] {
+        Float_Lanes const steps = foreshortening.in_scene(columns);
+        columns += lanes;
+        Int_Lanes const from_top = upward.last - upward.after(steps);
+        Int_Lanes const offsets = (from_top << row_shift) + across.after(steps) * int{sizeof(ZO_RGB32)};
+        return Int_Lanes{texel_at(offsets[0]), texel_at(offsets[1]), texel_at(offsets[2]), texel_at(offsets[3])};
+    });
 }
 
 void Modulated_Texels::fill(ZO_RGB32* row, int count, ZO_Span_Edge const& left, ZO_Span_Edge const& right) const

@@ -67,22 +67,24 @@ void walk_edges(ZO_DCI_Point const* points, int depth_offset, Channels const& ch
 
     auto const [low, middle, high] = Upright(points);
     Edge long_edge, short_edge;
-    start(long_edge, low, high);
-    for (auto const& [from, to] : {std::pair(low, middle), std::pair(middle, high)}) {
-        if (points[from].y == points[to].y)
-            continue;
-        start(short_edge, from, to);
-        // Edges that leave one vertex can only be told apart by their slopes.
-        bool const short_is_left = from == low ? short_edge.x.slope() <= long_edge.x.slope()
-                                               : unsigned(short_edge.x.value) < unsigned(long_edge.x.value);
-        Edge& left = short_is_left ? short_edge : long_edge;
-        Edge& right = short_is_left ? long_edge : short_edge;
-        // The top row is left out, so two triangles that share an edge never paint a pixel twice.
-        for (int y = points[from].y, top = points[to].y; y < top; ++y) {
+    // The top row is left out, so two triangles that share an edge never paint a pixel twice.
+    auto const walk = [&](Edge& left, Edge& right, int bottom, int top) {
+        for (int y = bottom; y < top; ++y) {
             painter.paint(y, left, right);
             advance(left);
             advance(right);
         }
+    };
+    start(long_edge, low, high);
+    for (int from = points[low].y < points[middle].y ? low : middle, to; points[from].y < points[high].y; from = to) {
+        to = from == low ? middle : high;
+        start(short_edge, from, to);
+        // Edges that leave one vertex can only be told apart by their slopes.
+        if (from == low ? short_edge.x.slope() <= long_edge.x.slope()
+                        : unsigned(short_edge.x.value) < unsigned(long_edge.x.value))
+            walk(short_edge, long_edge, points[from].y, points[to].y);
+        else
+            walk(long_edge, short_edge, points[from].y, points[to].y);
     }
 }
 
@@ -98,7 +100,9 @@ void for_each_triangle(Target target, int count, ZO_DCI_Point const* points, Fam
 {
     for (int i = 0; i + 2 < count; ++i) {
         ZO_DCI_Point const &a = points[i], &b = points[i + 1], &c = points[i + 2];
-        if (((a.y == b.y) & (b.y == c.y)) | ((a.x == b.x) & (b.x == c.x)))
+        // A triangle that ends in a point has no width on its lowest row, so one row is not always enough.
+        std::int64_t const below_top = 3 * std::int64_t(std::max({a.y, b.y, c.y})) - a.y - b.y - c.y;
+        if ((below_top <= 1) | ((a.x == b.x) & (b.x == c.x)))
             continue;
         if (std::max({unsigned(a.x), unsigned(b.x), unsigned(c.x)}) > column_limit) [[unlikely]]
             draw_within_column_limit(target, points + i, family.from(i).attributes());

@@ -5,7 +5,8 @@
 
 #include <zorel/raster/triangles.h>
 
-#include <cstdlib>
+#include <array>
+#include <bit>
 #include <optional>
 
 using namespace zorel;
@@ -13,16 +14,15 @@ using namespace zorel;
 namespace {
 
 // A Gouraud triangle whose channels differ by no more than this is drawn in the colour of its first point.
-constexpr int near_flat_tolerance = 3;
+constexpr std::uint8_t near_flat_tolerance = 3;
 
 bool is_nearly_flat(ZO_RGB32 const* colors)
 {
-    auto const near_first = [first = colors[0]](ZO_RGB32 other) {
-        return std::max({std::abs(other.red - first.red), std::abs(other.green - first.green),
-                         std::abs(other.blue - first.blue), std::abs(other.alpha - first.alpha)}) <=
-               near_flat_tolerance;
-    };
-    return near_first(colors[1]) && near_first(colors[2]);
+    using Bytes [[gnu::vector_size(8)]] = std::uint8_t;
+    auto const first = std::bit_cast<Bytes>(std::array{colors[0], colors[0]});
+    auto const others = std::bit_cast<Bytes>(std::array{colors[1], colors[2]});
+    Bytes const difference = (first > others ? first : others) - (first < others ? first : others);
+    return std::bit_cast<std::uint64_t>(difference > near_flat_tolerance) == 0;
 }
 
 struct Color_Channels {
@@ -79,11 +79,15 @@ void fill(Target target, int count, ZO_DCI_Point const* points, Colorized family
 
 void fill(Target target, int count, ZO_DCI_Point const* points, Gouraud family)
 {
+    ZO_Rendition const& rendition = *target.rendition;
     for_each_triangle(target, count, points, family, [&](int i) {
-        if (is_nearly_flat(family.colors + i))
-            return fill(target, 3, points + i, Colorized{family.colors + i, true});
-        Row_Painter<Blended> painter(target, face_paint(*target.rendition, target.rendition->front_color()));
-        walk_edges(points + i, target.rendition->face().depth_offset, Color_Channels{family.colors + i}, painter);
+        if (is_nearly_flat(family.colors + i)) {
+            Row_Painter<Flat<ZO_RGB32>> painter(target, face_paint(rendition, family.colors[i]));
+            walk_edges(points + i, rendition.face().depth_offset, No_Channels{}, painter);
+        } else {
+            Row_Painter<Blended> painter(target, face_paint(rendition, rendition.front_color()));
+            walk_edges(points + i, rendition.face().depth_offset, Color_Channels{family.colors + i}, painter);
+        }
     });
 }
 

@@ -90,6 +90,9 @@ public:
             facing_.emplace(rendition(), strip, object_points());
     }
 
+    // False when memory has run out.
+    explicit operator bool() const { return !facing_ || *facing_; }
+
     ZO_Rendition const& rendition() const { return *frame_.target.rendition; }
     ZO_Segment_Set_Data const& strip() const { return strip_; }
     ZO_Point_Of<Real> const* object_points() const
@@ -101,7 +104,7 @@ public:
     }
 
     bool is_front(Face const& face) const { return facing_->is_front(face); }
-    bool is_culled(Face const& face) const { return culling_ && facing_->is_culled(face); }
+    bool is_culled(Face const& face) const { return culling_ && !is_front(face); }
 
     void draw(Strip_Attributes const& attributes) const
     {
@@ -134,11 +137,13 @@ public:
             ZO_RGB32 colors[3];
             if (is_dropped(*face) || !light(*face, colors))
                 continue;
+            auto const [a, b, c] = face->vertices;
             if (is_drawn_alone(*face)) [[unlikely]] {
                 clip_or_cut(*face, Triangle<Real>(corner(*face, 0, colors), corner(*face, 1, colors + 1),
                                                   corner(*face, 2, colors + 2)));
+            } else if (b == a + 1 && c == a + 2) {
+                draw_strip(frame_.target, 3, points + a, Gouraud{colors});
             } else {
-                auto const [a, b, c] = face->vertices;
                 ZO_Point_Of<Real> const triangle[] = {points[a], points[b], points[c]};
                 draw_strip(frame_.target, 3, triangle, Gouraud{colors});
             }

@@ -143,11 +143,14 @@ template <class Real> void draw_tristrip(Target caller, ZO_Tristrip& strip, ZO_P
     // The colours come first, because building them may give the strip another body.
     if (lit && !phong) {
         Strip_Array<ZO_RGB> const colors = float_colors(strip);
-        Strip_Walk const walk(frame, *strip, projected, smooth);
-        return smooth ? light_vertices(walk, colors) : light_faces(walk, colors);
+        if (Strip_Walk const walk(frame, *strip, projected, smooth); walk)
+            smooth ? light_vertices(walk, colors) : light_faces(walk, colors);
+        return;
     }
     Strip_Array<ZO_RGB32> const colors = packed_colors(strip);
     Strip_Walk const walk(frame, *strip, projected, false);
+    if (!walk)
+        return;
     if (textured)
         draw_textured(walk, colors);
     else if (phong)
