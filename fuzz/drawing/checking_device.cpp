@@ -16,9 +16,12 @@ using Corner = ZO_DCI_Point const*;
 void check_rows(ZO_Renderer_Data const* owner, Corner p1, Corner p2, int row_bytes, void const* pixels, int pixel_bits)
 {
     ZO_Int_Rectangle const& limit = static_cast<Checking_Device const*>(owner)->limit;
-    require(p1->x <= p2->x && p2->y <= p1->y, "the corners of rows do not cross");
-    require(limit.x0 <= p1->x && p2->x <= limit.x1 && limit.y0 <= p2->y && p1->y <= limit.y1,
-            "rows lie inside the hard clip");
+    bool const inside = limit.x0 <= p1->x && p1->x <= p2->x && p2->x <= limit.x1 && limit.y0 <= p2->y &&
+                        p2->y <= p1->y && p1->y <= limit.y1;
+    if (!inside)
+        std::fprintf(stderr, "Rows from (%d, %d) to (%d, %d), with x from %d to %d and y from %d to %d allowed\n",
+                     p1->x, p1->y, p2->x, p2->y, limit.x0, limit.x1, limit.y0, limit.y1);
+    require(inside, "rows lie inside the hard clip");
 
     int const length = ((p2->x - p1->x + 1) * pixel_bits + CHAR_BIT - 1) / CHAR_BIT;
     for (std::ptrdiff_t row = 0; row <= p1->y - p2->y; ++row)

@@ -98,6 +98,8 @@ public:
 
     template <class Point, class Pixel, class... Format> void draw(ZO_Slot::Rows<Point, Pixel, Format...> slot)
     {
+        if (!has_points_inside())
+            return;
         auto p1 = point_inside<ZO_DCI_Point>(), p2 = point_inside<ZO_DCI_Point>();
         std::tie(p1.x, p2.x) = std::minmax({p1.x, p2.x});
         std::tie(p2.y, p1.y) = std::minmax({p1.y, p2.y});
@@ -163,10 +165,17 @@ private:
                (slot >= draw_2d_image && slot <= draw_dci_image);
     }
 
+    // A clip that was restricted to a rectangle far away may lie between two floats.
+    bool has_points_inside() const
+    {
+        ZO_Int_Rectangle const& clip = host_.rendition.hard_clip();
+        return !clip.empty() && std::min(clip.x0, clip.y0) >= SHRT_MIN && std::max(clip.x1, clip.y1) <= SHRT_MAX;
+    }
+
     template <class Slot, class... Args> void call(Slot slot, Args... args)
     {
         host_.device->limit = host_.rendition.hard_clip();
-        if (!is_past_clipping(slot) || !(spreads(slot) || host_.rendition.hard_clip().empty()))
+        if (!is_past_clipping(slot) || (!spreads(slot) && has_points_inside()))
             host_.renderer->call(slot, &host_.rendition, args...);
     }
 
@@ -179,7 +188,7 @@ private:
     template <class Point> Point point_inside()
     {
         ZO_Int_Rectangle const& clip = host_.rendition.hard_clip();
-        auto const between = [&](int low, int high) { return low + (high - low) * input_.below(33) / 32.0; };
+        auto const between = [&](int low, int high) { return low + (double(high) - low) * input_.below(33) / 32; };
         double const x = between(clip.x0, clip.x1), y = between(clip.y0, clip.y1);
         return Point(x, y, input_.integer(0, 191));
     }

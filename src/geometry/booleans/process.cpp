@@ -41,7 +41,7 @@ struct ZO_Contour_Set_Data::Booleans {
     template <class Point> static Set* make(std::span<int const> counts, Point const* points)
     {
         // The arrays must not be null even when they are empty, or the set would not know its precision.
-        static constexpr Point no_point{0, 0, 0};
+        Point const no_point{0, 0, 0};
         Set* const set = new Set(int(counts.size()), counts.data(), points ? points : &no_point, true);
         if (set && !set->owns_arrays) {
             delete set;
