@@ -11,6 +11,7 @@ namespace {
 
 // How far above the row in hand memory is prefetched. The buffers have as many spare rows.
 constexpr int rows_ahead = 4;
+constexpr int cache_line = 64;
 
 } // namespace
 
@@ -34,8 +35,12 @@ struct Memory_Device::Actions {
     {
         Value const* const ahead = row + device.offset_of(0, rows_ahead);
         __builtin_prefetch(ahead);
-        __builtin_prefetch(ahead + count / 2);
-        __builtin_prefetch(ahead + count - 1);
+        if (count <= 2)
+            return;
+        // That row may well be wider than this one.
+        for (int x = -row_overhang; x < count + row_overhang; x += cache_line / int{sizeof(Value)})
+            __builtin_prefetch(ahead + x);
+        __builtin_prefetch(ahead + count + row_overhang);
     }
 
     // The library keeps rows inside the hard clip rectangle, and that inside the window, so nothing is checked here.

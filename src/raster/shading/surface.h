@@ -1,5 +1,6 @@
 #pragma once
 
+#include "raster/shading/foreshortening.h"
 #include <zorel/raster/span.h>
 
 // The float channels of lit and textured primitives. They are stepped in one way along an edge and across a row: as
@@ -13,22 +14,6 @@ struct Channel_Set {
     bool positions = false;
     bool normals = false;
     bool light = false; // diffuse and specular
-};
-
-// Equal steps on the screen are unequal steps in the scene.
-class Foreshortening {
-public:
-    // None at all.
-    Foreshortening() = default;
-    Foreshortening(float w_start, float w_end, int steps) : ratio_(w_end / w_start), step_((1 - ratio_) / float(steps))
-    {}
-
-    // How many steps along in the scene lies the point that is k steps along on the screen.
-    template <class Floats> Floats in_scene(Floats k) const { return k / (ratio_ + k * step_); }
-
-private:
-    float ratio_ = 1;
-    float step_ = 0;
 };
 
 // Any three channels that belong together.

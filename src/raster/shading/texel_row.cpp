@@ -1,11 +1,10 @@
 #include "raster/shading/texel_row.h"
 
 #include "core/color_packing.h"
-#include "core/lanes.h"
 #include "raster/blended_row.h"
+#include "raster/shading/texel_path.h"
 
 #include <bit>
-#include <cstring>
 
 namespace zorel {
 namespace {
@@ -15,19 +14,6 @@ bool can_be_masked(ZO_Shared_Image const& image)
     return image && image->format == ZO_Image_Format::RGB32 && std::has_single_bit(unsigned(image->width)) &&
            std::has_single_bit(unsigned(image->height));
 }
-
-// One coordinate of the texture along a row of pixels, in texels.
-struct Texel_Axis {
-    Texel_Axis(float left, float right, int count, int size) : last(size - 1)
-    {
-        ramp.start(left * float(size), right * float(size), count);
-    }
-
-    Int_Lanes after(Float_Lanes steps) const { return truncate_or_zero(ramp.value + ramp.step * steps) & last; }
-
-    ZO_Float_Step ramp;
-    int last;
-};
 
 } // namespace
 
@@ -50,25 +36,12 @@ ZO_Shared_Image texel_image(ZO_Texture const& texture)
 
 void Texels::fill(ZO_RGB32* row, int count, ZO_Span_Edge const& left, ZO_Span_Edge const& right) const
 {
-    Foreshortening const foreshortening =
-        in_perspective ? Foreshortening(left.w.value, right.w.value, count) : Foreshortening();
-    Texel_Axis const across(left.u.value, right.u.value, count, image->width);
-    Texel_Axis const upward(left.v.value, right.v.value, count, image->height);
-    int const row_shift = std::countr_zero(unsigned(image->row_bytes));
-    auto const texel_at = [pixels = image->pixels](int offset) {
-        int word;
-        std::memcpy(&word, pixels + offset, sizeof word);
-        return word;
-    };
-
-    Float_Lanes columns{0, 1, 2, 3};
-    fill_by_lanes(row, count, [&] {
-        Float_Lanes const steps = foreshortening.in_scene(columns);
-        columns += lanes;
-        Int_Lanes const from_top = upward.last - upward.after(steps);
-        Int_Lanes const offsets = (from_top << row_shift) + across.after(steps) * int{sizeof(ZO_RGB32)};
-        return Int_Lanes{texel_at(offsets[0]), texel_at(offsets[1]), texel_at(offsets[2]), texel_at(offsets[3])};
-    });
+    fetch_texels(row, count,
+                 {in_perspective ? Foreshortening(left.w.value, right.w.value, count) : Foreshortening(),
+                  {left.u.value, right.u.value, count, image->width},
+                  {left.v.value, right.v.value, count, image->height},
+                  image->pixels,
+                  std::countr_zero(unsigned(image->row_bytes))});
 }
 
 void Modulated_Texels::fill(ZO_RGB32* row, int count, ZO_Span_Edge const& left, ZO_Span_Edge const& right) const

@@ -1,0 +1,39 @@
+#include "raster/shading/texel_path.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <random>
+#include <vector>
+
+namespace {
+
+TEST(Texel_Paths, TheVectorLoopGivesTheTexelsOfThePlainOne)
+{
+    constexpr int width = 16, height = 8, row_shift = 6;
+    std::vector<int> image(std::size_t{width} * height);
+    std::iota(image.begin(), image.end(), 1);
+
+    std::mt19937 random(1);
+    auto const any = [&] {
+        float const odd[] = {0, 3e9f, -3e9f, INFINITY, NAN};
+        return random() % 16 ? float(random() % 6000) / 1000 - 2 : odd[random() % std::size(odd)];
+    };
+    for (int round = 0; round < 4000; ++round) {
+        int const count = 1 + round % 40;
+        zorel::Texel_Path const path{{any(), any(), count},
+                                     {any(), any(), count, width},
+                                     {any(), any(), count, height},
+                                     reinterpret_cast<unsigned char const*>(image.data()),
+                                     row_shift};
+        // One pixel longer than the row, to show that nothing is written there.
+        std::vector plain(count + 1, ZO_RGB32(0, 0, 0, 0)), quickest = plain;
+        zorel::fetch_texels_plain(plain.data(), count, path);
+        zorel::fetch_texels(quickest.data(), count, path);
+        ASSERT_EQ(plain, quickest) << round;
+        ASSERT_EQ(plain.back(), ZO_RGB32(0, 0, 0, 0));
+    }
+}
+
+} // namespace
