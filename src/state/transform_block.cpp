@@ -1,5 +1,7 @@
 #include <zorel/state/transform_block.h>
 
+#include "core/points.h"
+
 #include <zorel/state/renderer.h>
 
 #include <cmath>
@@ -56,7 +58,7 @@ ZO_Contour_Set outline_of(ZO_Int_Rectangle const& rectangle)
     float const bottom = float(rectangle.y0), top = float(rectangle.y1 + 1.0);
     ZO_Point const corners[] = {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}};
     ZO_Contour_Set outline(std::size(corners), corners, true);
-    outline.force_projection({0, 0, 1});
+    outline.force_projection(zorel::depth_axis);
     return outline;
 }
 

@@ -1,5 +1,6 @@
 #include <zorel/state/device.h>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -101,6 +102,33 @@ template <class Owner> void note_clear(ZO_Renderer_Data const* owner, ZO_Renditi
     static_cast<Owner const*>(owner)->note("clear");
 }
 
+// The name of the routine that a new device should have in each slot, worked out from the order of the slots.
+std::vector<std::string> standard_routine_names()
+{
+    std::string const empty = "ZR_Empty_Action", draw = "ZR_Standard_Draw_";
+    std::vector<std::string> names;
+    for (char const* primitive :
+         {"Tristrip", "Linestrip", "Markerstrip", "Polytriangle", "Polyline", "Polymarker", "Polygon"})
+        names.push_back(draw + "3D_" + primitive);
+    for (std::string const family :
+         {"Polytriangle", "Colorized_Polytriangle", "Gouraud_Polytriangle", "Phong_Polytriangle",
+          "Textured_Polytriangle", "Polyline", "Colorized_Polyline", "Gouraud_Polyline", "Phong_Polyline",
+          "Textured_Polyline", "Polymarker", "Colorized_Polymarker", "Textured_Polymarker", "Polygon", "Ellipse",
+          "Elliptical_Arc", "Dot", "Image"}) {
+        bool const undrawn = family == "Textured_Polyline" || family == "Textured_Polymarker";
+        for (char const* stage : {"2D_", "DC_", "2DI_", "DCI_"})
+            names.push_back(undrawn ? empty : draw + stage + family);
+    }
+    for (char const* format : {"RGB32", "CMYK32", "Index8", "Gray8", "Bitonal"})
+        for (char const* stage : {"DC_", "DCI_"})
+            names.push_back(draw + stage + format + "_Image");
+    for (char const* name : {"Draw_DC_Depth16", "Draw_DC_Depth32", "Read_DC_Color", "Read_DC_Depth"})
+        names.insert(names.end(), {std::string("ZR_Standard_") + name + "_Image", empty});
+    for (char const* name : {"Clear_Drawing_Buffer", "Clear_Z_Buffer", "Create_Frame_Buffer", "Display_Frame_Buffer"})
+        names.push_back(std::string("ZR_Standard_") + name);
+    return names;
+}
+
 template <class Routine>
 concept Fits_Z_Clear = requires(Layer layer, Routine routine)
 {
@@ -123,6 +151,20 @@ TEST_F(Renderer_Stack, StartsWithEverySlotOwnedByTheDevice)
         EXPECT_TRUE(own.owner == device.get() && own.routine && own.state == ZO_Action_State::Set) << slot;
         EXPECT_TRUE(inherited.owner == device.get() && inherited.routine == own.routine &&
                     inherited.state == ZO_Action_State::Inherited)
+            << slot;
+    }
+}
+
+// Many routines have the same arguments, so the compiler cannot tell when one stands in another's slot.
+TEST_F(Renderer_Stack, EverySlotHoldsTheStandardRoutineOfItsName)
+{
+    std::vector<std::string> const names = standard_routine_names();
+    ASSERT_EQ(std::ssize(names), ZO_Slot::count);
+    for (int slot = 0; slot < ZO_Slot::count; ++slot) {
+        Dl_info symbol{};
+        dladdr(reinterpret_cast<void*>(device->actions[slot].routine), &symbol);
+        // A mangled name begins with the length of the plain one.
+        EXPECT_THAT(symbol.dli_sname, testing::StartsWith("_Z" + std::to_string(names[slot].size()) + names[slot]))
             << slot;
     }
 }

@@ -237,6 +237,11 @@ TEST_F(TransformBlock, TheCombinedClipFollowsBothClips)
     r.set_complex_clip(nullptr);
     EXPECT_TRUE(visible(90, 90));
 
+    // The last column and the top row are pixels like any other, each a unit square.
+    r.set_hard_clip({20, 50, 0, 60});
+    EXPECT_TRUE(visible(50.5f, 60.5f));
+    EXPECT_FALSE(visible(51.5f, 30) || visible(30, 61.5f) || visible(19.5f, 30));
+
     r.set_hard_clip({200, 20, 0, 200});
     EXPECT_FALSE(visible(90, 90));
 }

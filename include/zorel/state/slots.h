@@ -136,7 +136,7 @@ inline constexpr Textured_Markers<ZO_DCI_Point> draw_2di_textured_polymarker{57}
 inline constexpr Textured_Markers<ZO_DCI_Point> draw_dci_textured_polymarker{58};
 
 // (count, points, color): a filled polygon, whose last point joins its first. It has one colour; null means the
-// rendition's.
+// rendition's. Right and top edges are left out, so a piece cut at the hard clip may have points at x1 + 1 and y1 + 1.
 template <class Point> using Polygon = Drawing<int, Point const*, ZO_RGB32 const*>;
 inline constexpr Polygon<ZO_Point> draw_2d_polygon{59};
 inline constexpr Polygon<ZO_Point> draw_dc_polygon{60};
