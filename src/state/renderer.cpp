@@ -15,6 +15,20 @@ void withdraw_palette(ZO_Renderer_Options& options, ZO_Palette const& merged)
     options.set_palette(remainder);
 }
 
+// Carries on a merge that has just brought `added` into the renderer's palette. The other colours are counted below
+// already, and counted again they could never be withdrawn; so they go along only when they are sure to be refused.
+void pass_palette_down(ZO_Renderer_Data& renderer, ZO_Palette const& added)
+{
+    ZO_Renderer_Options& options = renderer.current_renderer_options;
+    ZO_Palette const merged = options.palette();
+    if (merged.is_equal_to(renderer.inherited_renderer_options().palette()))
+        options.set_palette(added);
+    renderer.optimize_current_options();
+    // A palette that is taken loses its mark.
+    if (options.palette_->set_)
+        options.set_palette(merged);
+}
+
 ZO_Int_Rectangle moved(ZO_Int_Rectangle const& rectangle, ZO_Int_XY by)
 {
     auto const sum = [](std::int64_t edge, int offset) { return saturate(edge + offset); };
@@ -126,8 +140,9 @@ void ZO_Renderer_Data::optimize_current_options()
 
 void ZO_Renderer_Data::optimize_current_renderer_options(ZO_Renderer_Data& upper)
 {
+    ZO_Palette const added = upper.current_renderer_options.palette();
     if (current_renderer_options.optimize(upper.current_renderer_options))
-        optimize_current_options();
+        pass_palette_down(*this, added);
     upper.current_options.inherit(current_options);
 }
 

@@ -370,6 +370,22 @@ TEST_F(Renderer_Stack, ANewPaletteReplacesTheOneMergedBefore)
     }
 }
 
+TEST_F(Renderer_Stack, APaletteCanBeReplacedWhileOtherLayersHoldTheirs)
+{
+    middle->own_renderer_options.set_palette(grays(2, 0));
+    top->own_renderer_options.set_palette(grays(2, 3));
+    top->establish_all();
+    top->establish_all();
+
+    top->own_renderer_options.set_palette(grays(2, 4));
+    top->establish_all();
+    EXPECT_THAT(reds(device->loaded), ElementsAre(0, 255, -1, -1, 0, 255));
+    middle->own_renderer_options.set_palette(grays(2, 1));
+    top->establish_all();
+    EXPECT_THAT(reds(device->loaded), ElementsAre(-1, 0, 255, -1, 0, 255));
+    EXPECT_EQ(reds(top->current_renderer_options.palette()), reds(device->loaded));
+}
+
 TEST_F(Renderer_Stack, TheRasterBufferOnlyGrows)
 {
     void* const buffer = top->procure_raster_buffer(100);
