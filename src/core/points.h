@@ -25,4 +25,7 @@ template <class Real, class Point> constexpr ZO_Point_Of<Real> point_as(Point co
     return {Real(point.x), Real(point.y), Real(point.z)};
 }
 
+// As ZO_Vector::normalize on each, but quicker.
+void normalize_all(int count, ZO_Vector* vectors);
+
 } // namespace zorel

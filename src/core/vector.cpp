@@ -1,6 +1,8 @@
 #include <zorel/core/vector.h>
 
 #include "core/constant_math.h"
+#include "core/lanes.h"
+#include "core/points.h"
 
 #include <algorithm>
 #include <array>
@@ -51,6 +53,38 @@ template <> void ZO_Vector::normalize()
     int const index = position > 0 ? int(position) : 0; // a NaN takes the first piece
     Root_Piece const& piece = inverse_roots[index];
     *this = scaled * ((position - float(index)) * piece.slope + piece.value);
+}
+
+// The same steps, for four vectors side by side.
+void zorel::normalize_all(int count, ZO_Vector* vectors)
+{
+    int i = 0;
+    for (; count - i >= lanes; i += lanes) {
+        ZO_Vector* const four = vectors + i;
+        auto const gather = [](auto value_at) {
+            return Float_Lanes{value_at(0), value_at(1), value_at(2), value_at(3)};
+        };
+        auto const magnitude = [](Float_Lanes v) {
+            return std::bit_cast<Float_Lanes>(std::bit_cast<Int_Lanes>(v) & 0x7FFFFFFF);
+        };
+        auto const larger = [](Float_Lanes a, Float_Lanes b) { return a < b ? b : a; };
+
+        ZO_Vector_Of<Float_Lanes> const v(gather([&](int k) { return four[k].x; }),
+                                          gather([&](int k) { return four[k].y; }),
+                                          gather([&](int k) { return four[k].z; }));
+        Float_Lanes const largest = larger(larger(magnitude(v.x), magnitude(v.y)), magnitude(v.z));
+        Float_Lanes const divisor = largest == 0 ? 1 : largest;
+        ZO_Vector_Of<Float_Lanes> const scaled(v.x / divisor, v.y / divisor, v.z / divisor);
+        Float_Lanes const position = (ZR_Dot_Product(scaled, scaled) - 1) * root_steps_per_unit;
+        Int_Lanes const index = __builtin_convertvector(position > 0 ? position : 0, Int_Lanes);
+        Float_Lanes const slope = gather([&](int k) { return inverse_roots[index[k]].slope; });
+        Float_Lanes const value = gather([&](int k) { return inverse_roots[index[k]].value; });
+        auto const [x, y, z] = scaled * ((position - __builtin_convertvector(index, Float_Lanes)) * slope + value);
+        for (int k = 0; k < lanes; ++k)
+            four[k] = {x[k], y[k], z[k]};
+    }
+    for (; i < count; ++i)
+        vectors[i].normalize();
 }
 
 template <> void ZO_Vector_D::normalize()

@@ -72,6 +72,9 @@ inline ZO_RGB32 shaded(ZO_Rendition const& rendition, ZO_Vector const* normal, Z
 // Lit colours, each worked out when it is first asked for. False when memory has run out.
 class Color_Cache {
 public:
+    // A material that really gives transparent black is merely asked again.
+    static constexpr ZO_RGB32 unknown{0, 0, 0, 0};
+
     explicit Color_Cache(std::ptrdiff_t count) : colors_(count)
     {
         if (colors_)
@@ -79,20 +82,16 @@ public:
     }
 
     explicit operator bool() const { return bool(colors_); }
-    ZO_RGB32 const* data() const { return colors_.data(); }
-    bool knows(std::ptrdiff_t i) const { return colors_[i] != unknown; }
+    ZO_RGB32* data() { return colors_.data(); }
 
     template <class Shade> ZO_RGB32 get(std::ptrdiff_t i, Shade shade)
     {
-        if (!knows(i))
+        if (colors_[i] == unknown)
             colors_[i] = shade();
         return colors_[i];
     }
 
 private:
-    // A material that really gives transparent black is merely asked again.
-    static constexpr ZO_RGB32 unknown{0, 0, 0, 0};
-
     Scratch<ZO_RGB32, 128> colors_;
 };
 

@@ -51,12 +51,14 @@ template <class Channels, class Painter>
 void walk_edges(ZO_DCI_Point const* points, int depth_offset, Channels const& channels, Painter& painter)
 {
     using Edge = typename Channels::Edge;
+    auto const depth_of = [&](ZO_DCI_Point const& point) {
+        return depth_offset == 0 ? point.z : saturate(std::int64_t(point.z) + depth_offset);
+    };
     auto const start = [&](Edge& edge, int from, int to) {
         ZO_DCI_Point const &a = points[from], &b = points[to];
-        edge.rows = saturate(std::int64_t(b.y) - a.y);
+        edge.rows = int(unsigned(b.y) - unsigned(a.y));
         edge.x.start(a.x, b.x, edge.rows);
-        edge.depth.start(saturate(std::int64_t(a.z) + depth_offset), saturate(std::int64_t(b.z) + depth_offset),
-                         edge.rows);
+        edge.depth.start(depth_of(a), depth_of(b), edge.rows);
         channels.start(edge, from, to, edge.rows);
     };
     auto const advance = [&](Edge& edge) {

@@ -133,12 +133,13 @@ public:
     template <class Light> void draw_lit(Light light) const
     {
         ZO_Point_Of<Real> const* const points = projected_.points.data();
+        bool const untroubled = is_untroubled();
         for (Link_Reader<3> faces(strip_); Face const* const face = faces.next();) {
             ZO_RGB32 colors[3];
-            if (is_dropped(*face) || !light(*face, colors))
+            if ((!untroubled && is_dropped(*face)) || !light(*face, colors))
                 continue;
             auto const [a, b, c] = face->vertices;
-            if (is_drawn_alone(*face)) [[unlikely]] {
+            if (!untroubled && is_drawn_alone(*face)) [[unlikely]] {
                 clip_or_cut(*face, Triangle<Real>(corner(*face, 0, colors), corner(*face, 1, colors + 1),
                                                   corner(*face, 2, colors + 2)));
             } else if (b == a + 1 && c == a + 2) {
@@ -154,12 +155,14 @@ private:
     bool is_dropped(Face const& face) const { return projected_.is_out_of_sight(face) || is_culled(face); }
     bool is_drawn_alone(Face const& face) const { return frame_.planes || projected_.joint_code(face) & Clip_Behind; }
 
+    // No face is dropped or drawn alone.
+    bool is_untroubled() const { return projected_.all_inside() && !culling_ && !frame_.planes; }
+
     // Phong strips never do.
     bool can_go_whole(Strip_Attributes const& attributes) const
     {
-        return is_natural(strip_) && projected_.all_inside() && !culling_ && !frame_.planes &&
-               attributes.reach(projected_.count - 3) && !attributes.needs_single_triangles() &&
-               (attributes.parameters || !attributes.normals);
+        return is_natural(strip_) && is_untroubled() && attributes.reach(projected_.count - 3) &&
+               !attributes.needs_single_triangles() && (attributes.parameters || !attributes.normals);
     }
 
     void draw_whole(Strip_Attributes const& attributes) const

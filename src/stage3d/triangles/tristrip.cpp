@@ -37,26 +37,26 @@ template <class Real> void draw_phong(Strip_Walk<Real> const& walk, Strip_Array<
                    .positions = Strip_Array<ZO_Point>::per_vertex(positions.data())});
 }
 
-// Only its direction matters. A double one is brought to length 1 so that it survives being narrowed.
-template <class Real> ZO_Vector geometric_normal(World_Positions<Real> const& positions, Face const& face)
+// The normal that tells a material which side of a face it is shading. Only its direction matters.
+struct Face_Normal {
+    ZO_Vector direction;
+    // False for needles, such as the faces at the pole of a sphere, two of whose corners differ by rounding alone.
+    // Their normals point anywhere.
+    bool is_reliable = true;
+};
+
+template <class Real> Face_Normal geometric_normal(World_Positions<Real> const& positions, Face const& face)
 {
+    constexpr Real least_width = 1e-4f; // as a fraction of the length
     auto const [a, b, c] = face.vertices;
-    ZO_Vector_Of<Real> normal = ZR_Cross_Product(positions[b] - positions[a], positions[c] - positions[b]);
+    ZO_Vector_Of<Real> const first = positions[b] - positions[a], second = positions[c] - positions[b];
+    ZO_Vector_Of<Real> normal = ZR_Cross_Product(first, second);
+    bool const is_reliable = std::abs(normal.x) + std::abs(normal.y) + std::abs(normal.z) >
+                             least_width * (ZR_Dot_Product(first, first) + ZR_Dot_Product(second, second));
+    // Brought to length 1 so that it survives being narrowed.
     if constexpr (std::same_as<Real, double>)
         normal.normalize();
-    return ZO_Vector(normal);
-}
-
-// Such as the faces at the pole of a sphere, two of whose corners differ by rounding alone. Their geometric normals
-// point anywhere.
-template <class Real> bool is_needle(World_Positions<Real> const& positions, Face const& face)
-{
-    constexpr double least_width = 1e-4; // as a fraction of the length
-    auto const [a, b, c] = face.vertices;
-    ZO_Vector_D const first(positions[b] - positions[a]), second(positions[c] - positions[b]);
-    ZO_Vector_D const normal = ZR_Cross_Product(first, second);
-    double const least_area = least_width * (ZR_Dot_Product(first, first) + ZR_Dot_Product(second, second));
-    return ZR_Dot_Product(normal, normal) <= least_area * least_area;
+    return {ZO_Vector(normal), is_reliable};
 }
 
 // A vertex is shaded once for the faces round it that are seen from the front, and once for those seen from behind.
@@ -66,27 +66,26 @@ template <class Real> void light_vertices(Strip_Walk<Real> const& walk, Strip_Ar
     World_Positions const positions = world_positions(walk);
     World_Normals const normals = World_Normals::of_vertices(rendition, walk.strip());
     World_Normals const face_normals = World_Normals::of_links(rendition, walk.strip());
-    Color_Cache cache(2 * std::ptrdiff_t(walk.strip().point_count));
-    if (!positions || !normals || !face_normals || !cache)
+    Color_Cache front(walk.strip().point_count), back(walk.strip().point_count);
+    if (!positions || !normals || !face_normals || !front || !back)
         return;
 
     walk.draw_lit([&](Face const& face, ZO_RGB32* lit) {
         if (!colors.reaches(face.index) || !face_normals.array.reaches(face.index))
             return false;
-        int const side = walk.is_front(face) ? 0 : 1;
+        Face_Normal const normal =
+            face_normals.array ? Face_Normal{*face_normals.array.at(face, 0)} : geometric_normal(positions, face);
+        ZO_RGB32* const known = (walk.is_front(face) ? front : back).data();
         for (std::size_t k = 0; k < 3; ++k) {
-            std::ptrdiff_t const vertex = face.vertices[k];
-            auto const shade = [&] {
-                ZO_Vector const face_normal =
-                    face_normals.array ? *face_normals.array.at(face, 0) : geometric_normal(positions, face);
-                return shaded(rendition, normals.array.data() + vertex, positions[vertex], colors.at(face, k),
-                              &face_normal);
-            };
+            int const vertex = face.vertices[k];
+            lit[k] = known[vertex];
+            if (lit[k] != Color_Cache::unknown)
+                continue;
+            lit[k] = shaded(rendition, normals.array.data() + vertex, positions[vertex], colors.at(face, k),
+                            &normal.direction);
             // A needle may be lit on its wrong side, and must not pass that on to its neighbours.
-            std::ptrdiff_t const entry = 2 * vertex + side;
-            bool const is_shared =
-                !colors.is_per_link() && (cache.knows(entry) || face_normals.array || !is_needle(positions, face));
-            lit[k] = is_shared ? cache.get(entry, shade) : shade();
+            if (normal.is_reliable && !colors.is_per_link())
+                known[vertex] = lit[k];
         }
         return true;
     });
