@@ -171,6 +171,33 @@ TEST(Wide_2D_Lines, KeepTheirPhaseColourAndDepthOverABillionPixels)
     EXPECT_EQ(canvas.at(5, 0).depth, 2500);
 }
 
+// Floats near a billion are 64 apart, so no corner of the line can be placed there.
+TEST(Wide_2D_Lines, KeepTheirWidthBetweenDistantEnds)
+{
+    for (Family const family : families) {
+        for (auto const& [from, to] : {std::pair(-1e9f, 1e9f), {-100, 1e12f}, {1e9f, -100}}) {
+            Canvas canvas(32, 32);
+            canvas.rendition.set_line_weight(9);
+            draw(canvas, family, {{from, from, 0}, {to, to, 0}});
+            // The outline runs 4 pixels from the centre, which is 5.7 columns.
+            for (int y = 8; y < 24; ++y)
+                EXPECT_EQ(canvas.art()[31 - y],
+                          std::string(y - 6, '.') + std::string(13, '#') + std::string(25 - y, '.'))
+                    << int(family) << ' ' << from;
+        }
+    }
+}
+
+TEST(Wide_2D_Lines, KeepTheirColourAndDepthBetweenDistantEnds)
+{
+    Canvas canvas(16, 16, 24);
+    canvas.rendition.set_line_weight(9);
+    ZO_RGB32 const colors[]{black, {202, 0, 0}};
+    canvas.draw(ZO_Slot::draw_2d_gouraud_polyline, Points{{-1e9f, -1e9f, 0}, {3e9f, 3e9f, 8000}}, colors);
+    EXPECT_EQ(canvas.at(6, 9).color.red, 50);
+    EXPECT_NEAR(canvas.at(6, 9).depth, 2000, 1);
+}
+
 TEST(Wide_2D_Lines, CostNoMoreThanWhatCanBeSeen)
 {
     Canvas canvas(64, 64);

@@ -5,6 +5,8 @@
 
 #include <zorel/state/clip_codes.h>
 
+#include <optional>
+
 // The geometry of a wide or dashed line. It is worked out in double, which holds both kinds of points exactly and keeps
 // the phase of a pattern over any length that an int can hold.
 namespace zorel {
@@ -53,12 +55,13 @@ struct Line_Segment {
     ZO_Vector_D direction; // the change over one pixel of that length
 };
 
-// The part of a segment whose dashes are walked. It ends where the segment does.
+// The part of a segment that is walked.
 struct Line_Stretch {
     ZO_Point_D origin;
     double skipped; // the distance from the segment's start to the origin
     double length;
-    double horizon; // a dash that starts farther than this from the origin adds nothing to the picture
+    double horizon;                  // a dash that starts farther than this from the origin adds nothing to the picture
+    std::optional<ZO_Point_D> cut{}; // where it ends, if that is before the segment does
 };
 
 // Where the centre of a line must pass for anything of it to show: the hard clip rectangle and a margin around it.
@@ -78,6 +81,9 @@ public:
 
     // Lets the walk, which stands at the start of the segment, skip the repeats that come before the view.
     Line_Stretch approach(Line_Segment const& segment, Dash_Walk& dashes) const;
+
+    // A segment that is drawn in one piece, without what lies so far off that floats would blur the piece's corners.
+    Line_Stretch shorten(Line_Segment const& segment) const;
 
 private:
     int code(ZO_Point_D const& point) const

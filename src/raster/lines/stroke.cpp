@@ -53,14 +53,15 @@ protected:
             return;
         }
 
-        Line_Stretch const stretch = dashes_.is_unbroken()
-                                         ? Line_Stretch{segment.from, 0, segment.length, segment.length}
-                                         : view_.approach(segment, dashes_);
+        Line_Stretch const stretch = dashes_.is_unbroken() ? view_.shorten(segment) : view_.approach(segment, dashes_);
         ink_.begin_segment(segment, stretch.skipped);
         start_ = stretch.origin;
         draw_whole_elements(stretch);
-        ink_.end_piece_with_segment();
-        draw_last_piece(segment.to, float(dashes_.size_before(stretch.length)));
+        if (stretch.cut)
+            ink_.end_piece_at(stretch.length);
+        else
+            ink_.end_piece_with_segment();
+        draw_last_piece(stretch.cut.value_or(segment.to), float(dashes_.size_before(stretch.length)));
         dashes_.end_segment(stretch.length);
     }
 
