@@ -6,6 +6,7 @@
 #include <zorel/core/code.h>
 #include <zorel/core/color.h>
 #include <zorel/core/directory.h>
+#include <zorel/core/export.h>
 #include <zorel/core/file.h>
 #include <zorel/core/global.h>
 #include <zorel/core/heap.h>
@@ -35,6 +36,7 @@
 #include <zorel/raster/polygons.h>
 #include <zorel/raster/span.h>
 #include <zorel/raster/span_lines.h>
+#include <zorel/raster/steppers.h>
 #include <zorel/raster/triangles.h>
 #include <zorel/select/actions.h>
 #include <zorel/select/selector.h>

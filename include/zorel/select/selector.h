@@ -22,7 +22,8 @@ struct ZO_Selector_Node : ZO_Selector_Item {
 //
 // What counts as a hit is for a derived class to say. It supplies establish_configuration(), calls
 // set_selector_actions(), and puts routines of its own in some slots, which set `hit` and `hit_depth` when they are
-// reached. A host then draws its scene as on any other device:
+// reached. The simplest way is to be a Gray device, whose sink the selector leaves free and every painted pixel
+// reaches. A host then draws its scene as on any other device:
 //
 //     selector->begin_picture_all(nullptr);
 //     for (Object const& object : scene) {

@@ -118,7 +118,7 @@ public:
     // ZO_Interpolation_Flag bits.
     int interpolation_flags = 0;
     ZO_Shading_Mode shading_mode = ZO_Shading_Mode::Default;
-    // Faces that are turned away from the viewer are dropped.
+    // A tristrip's faces that are turned away from the viewer are dropped. Normals tell the outside, not the winding.
     bool backface_culling = false;
     // Null cuts nothing.
     ZO_Cutting_Plane_Set cutting_planes;

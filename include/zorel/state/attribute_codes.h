@@ -87,7 +87,8 @@ enum ZO_Interpolation_Flag : int {
     Interpolate_Positions = 4,  // the surface positions that are lit per pixel
 };
 
-// How often a lit primitive is shaded: once per face or segment, per vertex or per pixel.
+// How often a lit strip is shaded: once per face or segment, per vertex or per pixel. Default is Gouraud. Flat takes
+// the segment normals, and without them draws unlit; the others fall back on it when there are no vertex normals.
 struct ZO_Shading_Mode : ZO_Code {
     enum Value { Default, Flat, Gouraud, Phong };
     using ZO_Code::ZO_Code;

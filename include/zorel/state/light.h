@@ -13,7 +13,7 @@ class ZO_Rendition;
 // The light that one source sends to one point of a surface.
 struct ZO_Lighting_Info {
     ZO_RGB color;
-    // A unit vector towards the light, or the zero vector for ambient light.
+    // A unit vector towards the light, in world space, or the zero vector for ambient light.
     ZO_Vector direction;
     // Free for a client's lights to tell its materials something; the library does not read it.
     std::uint32_t tag = 0;
@@ -35,8 +35,8 @@ class ZOREL_API ZO_Filter_Data : public ZO_Counted {
 public:
     virtual ZO_Lighting_Type type() const { return ZO_Lighting_Type::Generic; }
 
-    // The light at a surface point whose normal has been turned towards the viewer. The position and the texture
-    // parameter may be null. Called for every lit vertex or pixel, on whichever thread is drawing.
+    // The light at a surface point in world space, whose normal has been turned towards the viewer. The position and
+    // the texture parameter may be null. Called for every lit vertex or pixel, on whichever thread is drawing.
     virtual ZO_Lighting_Info illuminate(ZO_Rendition const* rendition, ZO_Vector const* normal,
                                         ZO_Point const* position, ZO_Parameter const* parameter) const = 0;
     // Calls `illuminate` with the position in floats, or with null when a coordinate exceeds 1e30 in magnitude.

@@ -21,7 +21,7 @@ public:
     bool alpha_blending() const { return alpha_blending_->value.first_or(false); }
     void set_alpha_blending(bool on) { alpha_blending_->set(on); }
 
-    // The bits of a depth-buffer entry; by default 0, for no depth buffer.
+    // The 3D stage gives depths from 0, the nearest, to 2^bits - 1. By default 0 bits, for no depth buffer.
     int buffer_depth() const { return buffer_depth_->value.first_or(0); }
     void set_buffer_depth(int bits) { buffer_depth_->set(bits); }
 
@@ -57,7 +57,7 @@ public:
     float pattern_scale() const { return pattern_scale_->value.first_or(default_pattern_scale); }
     void set_pattern_scale(float pixels) { pattern_scale_->set(pixels); }
 
-    // The shape of a pixel, for which the screen matrix makes up; 1 is square.
+    // A pixel's width over its height, for which the screen matrix makes up; 1 by default.
     float pixel_aspect() const { return pixel_aspect_->value.first_or(default_pixel_aspect); }
     void set_pixel_aspect(float aspect) { pixel_aspect_->set(aspect); }
 

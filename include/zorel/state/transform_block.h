@@ -43,6 +43,7 @@ public:
     ZO_Contour_Set combined_clip;
     float reserved[2] = {1, 1};
     ZO_Handedness handedness = ZO_Handedness::Left;
+    // Whether a sink is to test and store depths. It follows "Buffer Depth", but is off for display_frame_buffer.
     bool depth_buffered = false;
     // The viewport was given, and so does not follow the renderer's window.
     bool viewport_set = false;
