@@ -28,7 +28,10 @@ inline ZO_RGB32 color_of(ZO_Span_Edge const& edge)
 }
 
 // Starts with `left`, and would reach `right` one pixel beyond the end.
-void blend_row(ZO_RGB32* row, int count, ZO_RGB32 left, ZO_RGB32 right);
+void blend_row_plain(ZO_RGB32* row, int count, ZO_RGB32 left, ZO_RGB32 right);
+
+// The quickest routine on this processor that does the same.
+extern decltype(&blend_row_plain) const blend_row;
 
 // The source of Gouraud rows.
 struct Blended {

@@ -1,10 +1,7 @@
 #include "raster/shading/texel_path.h"
 
+#include "core/avx2.h"
 #include "core/rounding.h"
-
-#ifdef __x86_64__
-#include <immintrin.h>
-#endif
 
 namespace zorel {
 
@@ -31,9 +28,9 @@ void fetch_texels_plain(ZO_RGB32* row, int count, Texel_Path const& given)
     });
 }
 
+#ifdef __x86_64__
 namespace {
 
-#ifdef __x86_64__
 using Eight_Ints [[gnu::vector_size(32)]] = int;
 
 // Where the conversion overflows it sets only the top bit, which is masked off.
@@ -52,26 +49,15 @@ using Eight_Ints [[gnu::vector_size(32)]] = int;
         Eight_Ints const offsets = ((path.upward.last - along(path.upward, steps)) << path.row_shift) +
                                    along(path.across, steps) * int{sizeof(ZO_RGB32)};
         __m256i const texels = _mm256_i32gather_epi32(reinterpret_cast<int const*>(path.pixels), __m256i(offsets), 1);
-        if (k + 8 <= count)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k), texels);
-        else
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(row + k), __m256i(columns < count), texels);
+        store_pixels(row + k, count - k, texels);
     }
-}
-#endif
-
-auto quickest_fetch()
-{
-#ifdef __x86_64__
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
-        return fetch_texels_avx2;
-#endif
-    return fetch_texels_plain;
 }
 
 } // namespace
 
-decltype(&fetch_texels_plain) const fetch_texels = quickest_fetch();
+decltype(&fetch_texels_plain) const fetch_texels = has_avx2() ? fetch_texels_avx2 : fetch_texels_plain;
+#else
+decltype(&fetch_texels_plain) const fetch_texels = fetch_texels_plain;
+#endif
 
 } // namespace zorel

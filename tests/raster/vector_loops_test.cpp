@@ -1,3 +1,4 @@
+#include "raster/blended_row.h"
 #include "raster/shading/texel_path.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,21 @@
 
 namespace {
 
-TEST(Texel_Paths, TheVectorLoopGivesTheTexelsOfThePlainOne)
+TEST(Vector_Loops, BlendAsThePlainOneDoes)
+{
+    std::mt19937 random(1);
+    for (int round = 0; round < 4000; ++round) {
+        int const count = 1 + round % 100;
+        auto const any = [&] { return std::bit_cast<ZO_RGB32>(std::uint32_t(random())); };
+        ZO_RGB32 const left = any(), right = any();
+        std::vector plain(count + 1, ZO_RGB32(0, 0, 0, 0)), quickest = plain;
+        zorel::blend_row_plain(plain.data(), count, left, right);
+        zorel::blend_row(quickest.data(), count, left, right);
+        ASSERT_EQ(plain, quickest) << round;
+    }
+}
+
+TEST(Vector_Loops, FetchTheTexelsThatThePlainOneDoes)
 {
     constexpr int width = 16, height = 8, row_shift = 6;
     std::vector<int> image(std::size_t{width} * height);
