@@ -1,6 +1,7 @@
 // Drawing: the input chooses a device, and then changes settings and draws primitives until it runs out.
 
 #include "drawing/host.h"
+#include "drawing/patience.h"
 #include "picking/picker.h"
 
 namespace {
@@ -51,6 +52,17 @@ void configure(Input& input, ZO_Renderer_Options& options)
         choose_option(input, options);
 }
 
+void draw(Host& host)
+try {
+    expect_pieces_of(host.rendition);
+    if (host.input.rarely())
+        call_driver_routine(host);
+    else
+        call_action(host);
+} catch (Out_Of_Patience const&) {
+    // The renderer and the rendition have to be fit for the next primitive.
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
@@ -66,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
 
     ZO_Renderer const renderer = picker ? ZO_Renderer(picker) : ZO_Renderer(device);
     configure(input, renderer->own_renderer_options);
+    count_pieces(*renderer);
     renderer->establish_all();
     Host host{input, device, renderer, ZO_Rendition(renderer)};
 
@@ -74,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         if (input.below(3) > 0)
             change_setting(host);
         else
-            draw_primitive(host);
+            draw(host);
         if (picker)
             picker->key = step % 3;
     }

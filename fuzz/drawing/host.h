@@ -32,5 +32,6 @@ struct Host {
 
 // Changes one thing in the rendition.
 void change_setting(Host& host);
-// Calls one action, or one of the line fills.
-void draw_primitive(Host& host);
+void call_action(Host& host);
+// Calls one of the routines that the library offers to drivers, such as a line fill or a span rasterizer.
+void call_driver_routine(Host& host);

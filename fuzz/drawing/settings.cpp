@@ -190,7 +190,7 @@ ZO_Fill_Pattern fill_pattern(Input& input)
 
 ZO_Hatch_Pattern hatch_pattern(Input& input)
 {
-    auto const length = [&] { return input.real(-4, 20); };
+    auto const length = [&] { return input.rarely() ? 0 : input.real(-4, 20); };
     std::vector const sets = input.array(input.below(3), [&] {
         std::vector const dashes = input.array(input.below(5), length);
         return ZO_Parallel_Line_Set{length(), length(),           input.real(-6, 6), length(),
@@ -223,11 +223,38 @@ void change_markers(Input& input, ZO_Rendition& rendition)
     rendition.set_marker_size(input.integer(0, 15));
 }
 
+// Much of the library is entered only when several settings come together, as they seldom would one at a time.
+void change_style(Input& input, ZO_Rendition& rendition)
+{
+    rendition.set_pattern_flags(input.below(4));
+    if (input.flag()) {
+        rendition.set_line_weight(input.integer(0, 7));
+        rendition.set_line_pattern(input.below(Line_Pattern_User));
+        rendition.set_line_join(input.below(Join_None + 1));
+        int const caps = input.byte();
+        rendition.set_line_start_cap(caps & 3);
+        rendition.set_line_end_cap(caps >> 2 & 3);
+        rendition.set_dash_start_cap(caps >> 4 & 3);
+        rendition.set_dash_end_cap(caps >> 6);
+    }
+    if (input.flag()) {
+        rendition.set_light_set(ZO_Light_Set(distant_light({1, 1, 1}, {0, 1, -1})));
+        rendition.set_shading_mode(ZO_Shading_Mode(input.below(4)));
+        rendition.set_interpolation_flags(input.below(8));
+    }
+    if (input.flag()) {
+        // Among the points of the 3D primitives, so that some are behind it.
+        ZO_Camera_Single camera;
+        camera.modify()->dolly({0, 0, 4.5});
+        rendition.set_camera(camera);
+    }
+}
+
 } // namespace
 
 void change_setting(Host& host)
 {
-    switch (host.input.below(8)) {
+    switch (host.input.below(10)) {
     case 0: return change_clip(host);
     case 1: return change_view(host.input, host.rendition);
     case 2:
@@ -235,6 +262,7 @@ void change_setting(Host& host)
     case 4:
     case 5: return change_lines(host.input, host.rendition);
     case 6: return change_faces(host.input, host.rendition);
-    default: return change_markers(host.input, host.rendition);
+    case 7: return change_markers(host.input, host.rendition);
+    default: return change_style(host.input, host.rendition);
     }
 }

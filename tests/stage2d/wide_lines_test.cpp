@@ -261,4 +261,13 @@ TEST(Wide_2D_Lines, AreHiddenBehindASurfaceAndShowInFrontOfIt)
     }
 }
 
+TEST(Wide_2D_Lines, HaveNoPiecesWhenTheBoundsOfTheClipCross)
+{
+    Canvas canvas(100, 100);
+    canvas.intercept<ZO_Slot::draw_2d_polyline, ZO_Slot::draw_2d_dot>();
+    set_dashes(canvas.rendition, {5, 4});
+    canvas.rendition.set_hard_clip({90, 10, 10, 90});
+    EXPECT_THAT(pieces_of(canvas, {{0, 50, 0}, {99, 50, 0}}), testing::IsEmpty());
+}
+
 } // namespace

@@ -67,7 +67,7 @@ struct Line_Stretch {
 // Where the centre of a line must pass for anything of it to show: the hard clip rectangle and a margin around it.
 class Line_View {
 public:
-    // The margin may be infinite.
+    // The rectangle is not empty. The margin may be infinite.
     Line_View(ZO_Int_Rectangle const& clip, double margin)
         : clip_(clip), x0_(clip.x0 - margin), x1_(clip.x1 + margin), y0_(clip.y0 - margin), y1_(clip.y1 + margin)
     {}

@@ -319,7 +319,8 @@ private:
 template <class Family>
 void stroke_polyline(Target const& target, Line_Path const& path, Family const& family, Stroke_Rules const& rules)
 {
-    if (path.empty() || Line_View(target.rendition->hard_clip(), rules.margin).misses(path))
+    ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
+    if (path.empty() || clip.empty() || Line_View(clip, rules.margin).misses(path))
         return;
 
     bool const wide = line_width(target) > 1;

@@ -1,4 +1,4 @@
-#include "drawing/host.h"
+#include "drawing/arguments.h"
 
 #include <numbers>
 #include <tuple>
@@ -6,9 +6,9 @@
 namespace {
 
 // Makes up the arguments of a slot, which its type and its number tell.
-class Caller {
+class Caller : Arguments {
 public:
-    explicit Caller(Host& host) : host_(host), input_(host.input) {}
+    explicit Caller(Host& host) : Arguments(host) {}
 
     void draw(ZO_Slot::Drawing<ZO_Point_Set const*> slot) { call_3d(slot, record<ZO_Point_Set>()); }
     void draw(ZO_Slot::Drawing<ZO_Polygon const*> slot) { call_3d(slot, record<ZO_Polygon>()); }
@@ -136,17 +136,6 @@ public:
         host_.renderer->call(slot, &p1, &p2, &picture, input_.integer(-8, 23), input_.integer(-8, 23));
     }
 
-    template <class Point, class... Inset>
-    void fill_with_lines(void (*fill)(ZO_Renderer_Data const*, ZO_Rendition const*, int, Point const*, int, int, bool,
-                                      Inset...))
-    {
-        int const count = point_count();
-        std::vector const corners = input_.array(count, [&] { return host_.device_point<Point>(); });
-        host_.device->limit = host_.window();
-        fill(host_.renderer.get(), &host_.rendition, count, corners.data(), input_.integer(0, 5), input_.integer(0, 5),
-             input_.flag(), Inset(input_.flag())...);
-    }
-
 private:
     static bool is_past_clipping(int slot)
     {
@@ -165,13 +154,6 @@ private:
                (slot >= draw_2d_image && slot <= draw_dci_image);
     }
 
-    // A clip that was restricted to a rectangle far away may lie between two floats.
-    bool has_points_inside() const
-    {
-        ZO_Int_Rectangle const& clip = host_.rendition.hard_clip();
-        return !clip.empty() && std::min(clip.x0, clip.y0) >= SHRT_MIN && std::max(clip.x1, clip.y1) <= SHRT_MAX;
-    }
-
     template <class Slot, class... Args> void call(Slot slot, Args... args)
     {
         host_.device->limit = host_.rendition.hard_clip();
@@ -181,40 +163,10 @@ private:
 
     template <class Slot, class Record> void call_3d(Slot slot, Record const& primitive) { call(slot, &primitive); }
 
-    int point_count() { return input_.count() - 1; }
-    // An array of no elements is null.
-    int maybe(int count) { return input_.flag() ? count : 0; }
-
-    template <class Point> Point point_inside()
-    {
-        ZO_Int_Rectangle const& clip = host_.rendition.hard_clip();
-        auto const between = [&](int low, int high) { return low + (double(high) - low) * input_.below(33) / 32; };
-        double const x = between(clip.x0, clip.x1), y = between(clip.y0, clip.y1);
-        return Point(x, y, input_.integer(0, 191));
-    }
-
     template <class Point> std::vector<Point> points(int slot, int count)
     {
         return input_.array(
             count, [&] { return is_past_clipping(slot) ? point_inside<Point>() : host_.device_point<Point>(); });
-    }
-
-    // One colour from the input is enough to set them all apart.
-    std::vector<ZO_RGB32> colors(int count)
-    {
-        return input_.array(count, [word = input_.raw<std::uint32_t>()]() mutable {
-            return std::bit_cast<ZO_RGB32>(word = std::rotl(word, 5));
-        });
-    }
-
-    template <class Triple, class Real = float> std::vector<Triple> triples(int count)
-    {
-        return input_.array(count, [&] { return input_.triple<Triple, Real>(-1.5, 1.5); });
-    }
-
-    std::vector<float> homogeneous(int count)
-    {
-        return input_.array(count, [&] { return input_.real(0, 3); });
     }
 
     template <class Record> Record record()
@@ -270,26 +222,18 @@ private:
         return &(bitonal_format_ = ZO_Bitonal_Format(input_.integer(0, 3)));
     }
 
-    Host& host_;
-    Input& input_;
     ZO_Packing packing_ = ZO_Packing::Default;
     ZO_Bitonal_Format bitonal_format_ = ZO_Bitonal_Format::Default;
 };
 
 } // namespace
 
-void draw_primitive(Host& host)
+void call_action(Host& host)
 {
-    Caller caller(host);
+    // The numbers beyond the slots go to the 3D actions, which have the most to choose from.
     int const number = host.input.byte();
-    switch (number / 4) {
-    case 60: return caller.fill_with_lines(ZR_Fill_2D_Polygon);
-    case 61: return caller.fill_with_lines(ZR_Fill_2DI_Polygon);
-    case 62: return caller.fill_with_lines(ZR_Fill_2D_Polytriangle);
-    case 63: return caller.fill_with_lines(ZR_Fill_2DI_Polytriangle);
-    }
-    // The other numbers beyond the slots go to the 3D actions, which have the most to choose from.
     int const chosen = number < ZO_Slot::count ? number : number % (ZO_Slot::draw_3d_polygon + 1);
+    Caller caller(host);
     ZO_Slot::for_each([&](auto slot) {
         if (slot == chosen)
             caller.draw(slot);
