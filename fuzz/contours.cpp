@@ -119,6 +119,7 @@ template <class Point> struct Pieces {
             ZO_Point_D const from(points[i]), to(points[(i + 1) % count]);
             twice += from.x * to.y - to.x * from.y;
             require(sources[i] < pieces.source_limit, "a source is one of the set's points, or negative");
+            pieces.has_crossing |= sources[i] < 0;
         }
         pieces.area += std::abs(twice) / 2;
     }
@@ -131,6 +132,20 @@ template <class Point> struct Pieces {
 
     int source_limit;
     int max = 0;
+    double area = 0;
+    bool has_crossing = false;
+};
+
+// Likewise for the triangles of faces.
+struct Face_Triangles {
+    static void add(void* user, long /*flags*/, long a, long b, long c)
+    {
+        auto& triangles = *static_cast<Face_Triangles*>(user);
+        std::vector<ZO_Point> const& points = triangles.points;
+        triangles.area += std::abs(ZR_Cross_Product(points.at(b) - points.at(a), points.at(c) - points.at(a)).z) / 2;
+    }
+
+    std::vector<ZO_Point> points;
     double area = 0;
 };
 
@@ -162,7 +177,8 @@ private:
 
     ZO_Contour_Set contour_set()
     {
-        std::vector const counts = input_.array(input_.below(4), [&] { return input_.below(12); });
+        std::vector const counts =
+            input_.array(input_.below(4), [&] { return on_grid_ ? input_.below(12) : input_.count() / 2; });
         std::vector const points = input_.array(std::reduce(counts.begin(), counts.end()), [&] { return point(); });
         ZO_Contour_Set set(int(counts.size()), counts.data(), points.data(), true);
         // The Oriented rule is right only for contours that keep to it.
@@ -219,25 +235,31 @@ private:
 
     void triangulate_faces()
     {
-        std::vector const points = input_.array(1 + input_.below(24), [&] { return point<ZO_Point>(); });
+        Face_Triangles triangles{input_.array(1 + input_.below(24), [&] { return point<ZO_Point>(); })};
+        std::vector const counts = input_.array(1 + input_.below(3), [&] { return input_.below(12); });
         std::vector<int> faces;
-        for (int remaining = 1 + input_.below(3); remaining > 0; --remaining) {
-            int const corners = input_.below(12);
-            faces.push_back(input_.rarely() ? -corners : corners);
-            for (int i = 0; i < corners; ++i)
-                faces.push_back(input_.below(int(points.size())));
+        std::vector<ZO_Point> corners;
+        for (int const count : counts) {
+            faces.push_back(!faces.empty() && input_.flag() ? -count : count);
+            for (int i = 0; i < count; ++i) {
+                faces.push_back(input_.below(int(triangles.points.size())));
+                corners.push_back(triangles.points[faces.back()]);
+            }
         }
         faces.shrink_to_fit();
-        ZR_Rank_Polygon(points.data(), faces.data(), faces.data() + 1 + std::abs(faces[0]));
+        ZR_Rank_Polygon(triangles.points.data(), faces.data(), faces.data() + 1 + counts[0]);
 
-        auto const normal = input_.triple<ZO_Vector>(-1, 1);
-        auto const check = [](void* user, long, long a, long b, long c) {
-            require(std::min({a, b, c}) >= 0 && std::max({a, b, c}) < *static_cast<long*>(user),
-                    "a face's triangles have its own corners");
-        };
-        long point_count = std::ssize(points);
-        ZR_Triangulate_Face(points.data(), input_.flag() ? &normal : nullptr, faces.data(), faces.data() + faces.size(),
-                            check, &point_count);
+        auto const normal = on_grid_ ? ZO_Vector{0, 0, 1} : input_.triple<ZO_Vector>(-1, 1);
+        ZR_Triangulate_Face(triangles.points.data(), on_grid_ || input_.flag() ? &normal : nullptr, faces.data(),
+                            faces.data() + faces.size(), Face_Triangles::add, &triangles);
+        if (!on_grid_ || counts[0] < 3)
+            return;
+        // Triangles that need a crossing are missing.
+        ZO_Contour_Set const set(int(counts.size()), counts.data(), corners.data(), false);
+        Pieces<ZO_Point> pieces{set.point_count()};
+        set.triangulate(&Pieces<ZO_Point>::add_triangle, &pieces);
+        if (!pieces.has_crossing)
+            require_area(triangles.area, Area_Gauge(set).area(), "the triangles cover the faces");
     }
 
     Input& input_;

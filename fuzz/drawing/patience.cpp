@@ -1,5 +1,7 @@
 #include "drawing/patience.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float absurd_width = 200;
@@ -38,5 +40,6 @@ void count_pieces(ZO_Renderer_Data& renderer)
 void expect_pieces_of(ZO_Rendition const& rendition)
 {
     float const thickness = rendition.transform().renderer->current_renderer_options.line_thickness();
-    is_absurdly_wide = float(rendition.line().weight) * thickness > absurd_width;
+    // Hatches have a weight of their own.
+    is_absurdly_wide = std::max(float(rendition.line().weight) * thickness, thickness) > absurd_width;
 }

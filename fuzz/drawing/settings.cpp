@@ -27,11 +27,21 @@ ZO_Contour_Set region(Host& host)
     return region;
 }
 
+// This can move the clip out of the window. From crossed bounds it can also make one too large to be filled in time.
+void restrict_clip(Host& host)
+{
+    constexpr double most_pixels = 8192;
+    host.rendition.restrict_hard_clip(rectangle(host));
+    ZO_Int_Rectangle const clip = host.rendition.hard_clip();
+    if (!clip.empty() && (1.0 + clip.x1 - clip.x0) * (1.0 + clip.y1 - clip.y0) > most_pixels)
+        host.rendition.reset_hard_clip();
+}
+
 void change_clip(Host& host)
 {
     switch (host.input.below(6)) {
     case 0: return host.rendition.set_hard_clip(rectangle(host));
-    case 1: return host.rendition.restrict_hard_clip(rectangle(host));
+    case 1: return restrict_clip(host);
     case 2: return host.rendition.reset_hard_clip();
     case 3: return host.rendition.set_viewport(rectangle(host));
     case 4: return host.rendition.set_complex_clip(region(host));
