@@ -14,11 +14,12 @@ inline constexpr ZO_Int_Rectangle integer_safe_rectangle{-safe_range, safe_range
 template <class Point> bool all_inside(ZO_Int_Rectangle const& rectangle, int count, Point const* points)
 {
     using Coordinate = decltype(Point::x);
-    bool inside = true;
-    for (int i = 0; i < count; ++i)
-        inside &= (points[i].x >= Coordinate(rectangle.x0)) & (points[i].x <= Coordinate(rectangle.x1)) &
-                  (points[i].y >= Coordinate(rectangle.y0)) & (points[i].y <= Coordinate(rectangle.y1));
-    return inside;
+    auto const x0 = Coordinate(rectangle.x0), x1 = Coordinate(rectangle.x1);
+    auto const y0 = Coordinate(rectangle.y0), y1 = Coordinate(rectangle.y1);
+    for (Point const* point = points; count > 0; ++point, --count)
+        if (!(point->x >= x0 && point->x <= x1 && point->y >= y0 && point->y <= y1))
+            return false;
+    return true;
 }
 
 } // namespace zorel

@@ -89,6 +89,18 @@ private:
     Link<corners> link_{};
 };
 
+// Calls visit(face) for each face, in a loop of its own for the natural list: there the compiler can see which vertices
+// are meant.
+template <class Visit> void for_each_face(ZO_Vertex_Set_Data const& set, Visit visit)
+{
+    if (is_natural(set))
+        for (int i = 0, count = set.point_count - 2; i < count; ++i)
+            visit(Face{{i, i + 1, i + 2}, i, i > 0});
+    else
+        for (Link_Reader<3> faces(set); Face const* const face = faces.next();)
+            visit(*face);
+}
+
 // An array of a strip, with what it is indexed by. It is false when the strip has none.
 template <class T> class Strip_Array {
 public:

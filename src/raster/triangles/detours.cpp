@@ -58,6 +58,22 @@ void fill_under_hatch(Target target, int count, ZO_Point const* points, Attribut
     attributes.as_family([&](auto const& family) { round_and_fill(target.with(solid), count, points, family); });
 }
 
+void draw_inside_complex_clip(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
+{
+    ZO_Contour_Set const region = target.rendition->transform().complex_clip;
+    ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
+    Attributes const kept = attributes.parameters || attributes.normals ? Attributes{} : attributes;
+
+    for (int i = 0; i + 2 < count; ++i) {
+        ZO_Clip_Piece_Context context{target.with(unclipped), Triangle<float>::first_of(points + i, kept.from(i))};
+        auto const& [a, b, c] = context.triangle.vertices;
+        ZO_Point const outline[] = {a.point, b.point, c.point};
+        part_inside(region, 3, outline)
+            .triangulate(kept.has_vertex_colors() ? ZR_Draw_Clipped_Gouraud_Piece : ZR_Draw_Clipped_Triangle_Piece,
+                         &context);
+    }
+}
+
 } // namespace
 
 void fill_finite_runs(Target target, int count, ZO_Point const* points, Attributes const& attributes)
@@ -73,20 +89,13 @@ void fill_finite_runs(Target target, int count, ZO_Point const* points, Attribut
     }
 }
 
-void draw_inside_complex_clip(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
+void draw_by_detour(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
 {
-    ZO_Contour_Set const region = target.rendition->transform().complex_clip;
-    ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
-    Attributes const kept = attributes.parameters || attributes.normals ? Attributes{} : attributes;
-
-    for (int i = 0; i + 2 < count; ++i) {
-        ZO_Clip_Piece_Context context{target.with(unclipped), Triangle<float>::first_of(points + i, kept.from(i))};
-        auto const& [a, b, c] = context.triangle.vertices;
-        ZO_Point const outline[] = {a.point, b.point, c.point};
-        part_inside(region, 3, outline)
-            .triangulate(kept.has_vertex_colors() ? ZR_Draw_Clipped_Gouraud_Piece : ZR_Draw_Clipped_Triangle_Piece,
-                         &context);
-    }
+    if (target.rendition->transform().complex_clip)
+        draw_inside_complex_clip(target, count, points, attributes);
+    else if (Float_Points const floats(count, points); floats)
+        attributes.as_family(
+            [&](auto const& family) { target.draw_clipped(family.polytriangle, count, floats.data(), family); });
 }
 
 void draw_hatched(Target target, int count, ZO_Point const* points, Attributes const& attributes)

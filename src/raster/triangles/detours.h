@@ -6,9 +6,9 @@
 // What the DC and DCI strip routines of all five families do before, or in place of, walking edges.
 namespace zorel {
 
-// Draws the part of each triangle that lies in the complex clip through the DC action, as plain, colorized or Gouraud
-// triangles. Phong and textured ones become plain.
-void draw_inside_complex_clip(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes);
+// Under a complex clip, draws the part of each triangle that lies in it through the DC action, as plain, colorized or
+// Gouraud triangles; Phong and textured ones become plain. Otherwise sends the whole strip there.
+void draw_by_detour(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes);
 
 // Fills a strip if its hatch is opaque, and hatches each triangle through draw_dc_polygon.
 void draw_hatched(Target target, int count, ZO_Point const* points, Attributes const& attributes);
@@ -39,16 +39,11 @@ template <class Family> void fill_or_hatch(Target target, int count, ZO_Point co
 // Draws a DCI strip that needs float points, for a complex clip or a hatch, and says whether it was one.
 template <class Family> bool drawn_by_detour(Target target, int count, ZO_DCI_Point const* points, Family const& family)
 {
-    if (target.rendition->transform().complex_clip) [[unlikely]] {
-        draw_inside_complex_clip(target, count, points, family.attributes());
-        return true;
-    }
-    if (target.rendition->face().pattern == Face_Pattern_Hatch) [[unlikely]] {
-        if (Float_Points const floats(count, points); floats)
-            target.draw_clipped(Family::polytriangle, count, floats.data(), family);
-        return true;
-    }
-    return false;
+    if (!target.rendition->transform().complex_clip && target.rendition->face().pattern != Face_Pattern_Hatch)
+        [[likely]]
+        return false;
+    draw_by_detour(target, count, points, family.attributes());
+    return true;
 }
 
 } // namespace zorel

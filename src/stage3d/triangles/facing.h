@@ -23,9 +23,11 @@ public:
             depth_direction_w_ = row[3];
         });
         // Triangles of a list that share an index are one face, and the last of them speaks for all.
-        for (Link_Reader<3> faces(strip); Face const* const face = table_ ? faces.next() : nullptr;)
-            if (face->index < table_size_)
-                table_[face->index] = measure(*face);
+        if (table_)
+            for_each_face(strip, [this](Face const& face) {
+                if (face.index < table_size_)
+                    table_[face.index] = measure(face);
+            });
     }
 
     explicit operator bool() const { return bool(table_); }

@@ -130,25 +130,25 @@ public:
     }
 
     // Draws each face as a Gouraud triangle of its own. light(face, colors) gives it three colours, or returns false.
-    template <class Light> void draw_lit(Light light) const
+    template <class Light> [[gnu::flatten, gnu::noinline]] void draw_lit(Light light) const
     {
         ZO_Point_Of<Real> const* const points = projected_.points.data();
         bool const untroubled = is_untroubled();
-        for (Link_Reader<3> faces(strip_); Face const* const face = faces.next();) {
+        for_each_face(strip_, [&](Face const& face) {
             ZO_RGB32 colors[3];
-            if ((!untroubled && is_dropped(*face)) || !light(*face, colors))
-                continue;
-            auto const [a, b, c] = face->vertices;
-            if (!untroubled && is_drawn_alone(*face)) [[unlikely]] {
-                clip_or_cut(*face, Triangle<Real>(corner(*face, 0, colors), corner(*face, 1, colors + 1),
-                                                  corner(*face, 2, colors + 2)));
+            if ((!untroubled && is_dropped(face)) || !light(face, colors))
+                return;
+            auto const [a, b, c] = face.vertices;
+            if (!untroubled && is_drawn_alone(face)) [[unlikely]] {
+                clip_or_cut(face, Triangle<Real>(corner(face, 0, colors), corner(face, 1, colors + 1),
+                                                 corner(face, 2, colors + 2)));
             } else if (b == a + 1 && c == a + 2) {
                 draw_strip(frame_.target, 3, points + a, Gouraud{colors});
             } else {
                 ZO_Point_Of<Real> const triangle[] = {points[a], points[b], points[c]};
                 draw_strip(frame_.target, 3, triangle, Gouraud{colors});
             }
-        }
+        });
     }
 
 private:

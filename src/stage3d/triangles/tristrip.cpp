@@ -117,9 +117,10 @@ template <class Real> void light_faces(Strip_Walk<Real> const& walk, Strip_Array
     Color_Cache table(count);
     if (!table)
         return;
-    for (Link_Reader<3> faces(walk.strip()); Face const* const face = faces.next();)
-        if (face->index < count && !walk.is_culled(*face))
-            table.get(face->index, [&] { return shade(*face, 2); });
+    for_each_face(walk.strip(), [&](Face const& face) {
+        if (face.index < count && !walk.is_culled(face))
+            table.get(face.index, [&] { return shade(face, 2); });
+    });
     walk.draw({colors_vary ? Strip_Array<ZO_RGB32>::per_link(table.data(), count)
                            : Strip_Array<ZO_RGB32>::per_link_or_single(table.data(), count)});
 }
