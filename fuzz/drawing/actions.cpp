@@ -75,20 +75,26 @@ public:
 
     template <class Point> void draw(ZO_Slot::Curve<Point> slot)
     {
-        auto const center = host_.device_point<Point>();
+        Point const center = points<Point>(slot, 1)[0];
         Point radii;
         if constexpr (std::is_same_v<Point, ZO_Point>)
             radii = {input_.real(-4, 44), input_.real(-4, 44), 0};
         else
             radii = {input_.integer(-4, 43), input_.integer(-4, 43), 0};
         auto const angle = [&] { return input_.real<double>(-2 * std::numbers::pi, 4 * std::numbers::pi); };
-        call(slot, &center, &radii, angle(), angle(), input_.flag() ? angle() : 0, colors(maybe(1)).data());
+        double const reach = std::max(std::abs(double(radii.x)), std::abs(double(radii.y))) + 1;
+        if (!is_past_clipping(slot) || (radii.x >= 0 && radii.y >= 0 &&
+                                        holds(center.x - reach, center.x + reach, center.y - reach, center.y + reach)))
+            call(slot, &center, &radii, angle(), angle(), input_.flag() ? angle() : 0, colors(maybe(1)).data());
     }
 
     template <class Point> void draw(ZO_Slot::Image<Point> slot)
     {
         ZO_Shared_Image const picture = image();
-        call(slot, points<Point>(slot, 1).data(), &picture);
+        Point const corner = points<Point>(slot, 1)[0];
+        if (!is_past_clipping(slot) || (picture && holds(corner.x, corner.x + (picture->width - 1.0),
+                                                         corner.y - (picture->height - 1.0), corner.y)))
+            call(slot, &corner, &picture);
     }
 
     template <class Point> void draw(ZO_Slot::Dot<Point> slot)
@@ -144,20 +150,22 @@ private:
                                               : slot >= ZO_Slot::draw_2d_polytriangle && slot % 2 == 0;
     }
 
-    // Markers, curves and images spread about their points. They reach the DC and DCI stages only by way of the others,
-    // which see that they fit.
-    static bool spreads(int slot)
+    // Markers reach the DC and DCI stages only by way of the others, which see that their glyphs fit.
+    static bool draws_glyphs(int slot)
     {
-        using namespace ZO_Slot;
-        return (slot >= draw_2d_polymarker && slot <= draw_dci_colorized_polymarker) ||
-               (slot >= draw_2d_ellipse && slot <= draw_dci_elliptical_arc) ||
-               (slot >= draw_2d_image && slot <= draw_dci_image);
+        return slot >= ZO_Slot::draw_2d_polymarker && slot <= ZO_Slot::draw_dci_colorized_polymarker;
+    }
+
+    bool holds(double x0, double x1, double y0, double y1) const
+    {
+        ZO_Int_Rectangle const& clip = host_.rendition.hard_clip();
+        return x0 >= clip.x0 && x1 <= clip.x1 && y0 >= clip.y0 && y1 <= clip.y1;
     }
 
     template <class Slot, class... Args> void call(Slot slot, Args... args)
     {
         host_.device->limit = host_.rendition.hard_clip();
-        if (!is_past_clipping(slot) || (!spreads(slot) && has_points_inside()))
+        if (!is_past_clipping(slot) || (!draws_glyphs(slot) && has_points_inside()))
             host_.renderer->call(slot, &host_.rendition, args...);
     }
 

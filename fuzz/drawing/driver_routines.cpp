@@ -98,6 +98,9 @@ public:
             call([](auto... arguments) { ZR_Cut_2DW_Triangle(arguments...); });
         else
             call([](auto... arguments) { ZR_Draw_Clipped_2DW_Triangle(arguments...); });
+        if constexpr (std::is_same_v<Real, float>)
+            ZR_Draw_Clipped_2D_Triangle(renderer_, rendition_, p, p + 1, p + 2, at(c, 0), at(c, 1), at(c, 2), at(t, 0),
+                                        at(t, 1), at(t, 2), w[0], w[1], w[2], at(n, 0), at(n, 1), at(n, 2));
     }
 
 private:
