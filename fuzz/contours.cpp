@@ -177,8 +177,8 @@ private:
 
     ZO_Contour_Set contour_set()
     {
-        std::vector const counts =
-            input_.array(input_.below(4), [&] { return on_grid_ ? input_.below(12) : input_.count() / 2; });
+        std::vector const counts = input_.array(
+            input_.below(4), [&] { return on_grid_ || !input_.rarely() ? input_.below(12) : input_.below(32); });
         std::vector const points = input_.array(std::reduce(counts.begin(), counts.end()), [&] { return point(); });
         ZO_Contour_Set set(int(counts.size()), counts.data(), points.data(), true);
         // The Oriented rule is right only for contours that keep to it.
