@@ -79,8 +79,9 @@ template <class Real> class Piece_Output final : Piece_Receiver {
 public:
     using Point = ZO_Point_Of<Real>;
 
-    Piece_Output(ZO_Sourced_Polygon_Callback<Point> callback, void* user, int max_points)
-        : callback_(callback), user_(user), max_points_(max_points < 3 ? default_max_points : max_points)
+    Piece_Output(ZO_Sourced_Polygon_Callback<Point> polygon_callback, void* user_data, int max_points)
+        : polygon_callback_(polygon_callback), user_data_(user_data),
+          max_points_(max_points < 3 ? default_max_points : max_points)
     {}
 
     // False, with nothing reported, when the contour needs the sweep.
@@ -94,7 +95,7 @@ public:
             for_each_fan_triangle(count, [&](int a, int b, int c) {
                 Point const points[] = {contour[a], contour[b], contour[c]};
                 Source const sources[] = {Source(first_source + a), Source(first_source + b), Source(first_source + c)};
-                callback_(3, points, sources, user_);
+                polygon_callback_(3, points, sources, user_data_);
             });
         return true;
     }
@@ -128,26 +129,26 @@ private:
             throw Out_Of_Memory{};
         for (int i = 0; i < count; ++i)
             sources[i] = Source(first_source + i);
-        callback_(count, contour.data(), sources.data(), user_);
+        polygon_callback_(count, contour.data(), sources.data(), user_data_);
         return true;
     }
 
     void receive(std::span<Sweep_Point const> piece) override
     {
         int const count = int(piece.size());
-        Scratch<Point> points(count);
-        Scratch<Source> sources(count);
-        if (!points || !sources)
+        Scratch<Point> piece_points(count);
+        Scratch<Source> piece_sources(count);
+        if (!piece_points || !piece_sources)
             throw Out_Of_Memory{};
         for (int i = 0; i < count; ++i) {
-            points[i] = projection_->point_of<Real>(piece[i], piece[i].depth);
-            sources[i] = Source(piece[i].source);
+            piece_points[i] = projection_->point_of<Real>(piece[i], piece[i].depth);
+            piece_sources[i] = Source(piece[i].source);
         }
-        callback_(count, points.data(), sources.data(), user_);
+        polygon_callback_(count, piece_points.data(), piece_sources.data(), user_data_);
     }
 
-    ZO_Sourced_Polygon_Callback<Point> callback_;
-    void* user_;
+    ZO_Sourced_Polygon_Callback<Point> polygon_callback_;
+    void* user_data_;
     int max_points_;
     Contour_Projection const* projection_ = nullptr; // of the sweep that is running
 };

@@ -3,6 +3,7 @@
 #include "geometry/exact_number.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zorel {
 namespace {
@@ -16,18 +17,35 @@ int sign_of(double value)
     return (value > 0) - (value < 0);
 }
 
-Exact_Number exact_cross(Planar_Point a, Planar_Point b, Planar_Point c, Planar_Point d)
-{
-    return (Exact_Number(b.u) - a.u) * (Exact_Number(d.v) - c.v) -
-           (Exact_Number(b.v) - a.v) * (Exact_Number(d.u) - c.u);
-}
-
-// Doubles hold the cross products of such points exactly.
+// A point in whole numbers of at most 2^23. Doubles hold the cross products of such points exactly, and a Grid_Number
+// all that is asked about their crossings.
 bool is_on_device_grid(Planar_Point point)
 {
-    constexpr double limit = 0x1p25;
+    constexpr double limit = 0x1p23;
     return std::abs(point.u) <= limit && std::abs(point.v) <= limit && point.u == int(point.u) &&
            point.v == int(point.v);
+}
+
+// Stands in for Exact_Number on the device grid, where ties are the rule.
+class Grid_Number {
+public:
+    Grid_Number(double whole) : value_(std::int64_t(whole)) {}
+
+    int sign() const { return (value_ > 0) - (value_ < 0); }
+
+    friend Grid_Number operator+(Grid_Number a, Grid_Number b) { return Grid_Number(a.value_ + b.value_); }
+    friend Grid_Number operator-(Grid_Number a, Grid_Number b) { return Grid_Number(a.value_ - b.value_); }
+    friend Grid_Number operator*(Grid_Number a, Grid_Number b) { return Grid_Number(a.value_ * b.value_); }
+
+private:
+    explicit Grid_Number(__int128_t value) : value_(value) {}
+
+    __int128_t value_;
+};
+
+template <class Number> Number exact_cross(Planar_Point a, Planar_Point b, Planar_Point c, Planar_Point d)
+{
+    return (Number(b.u) - a.u) * (Number(d.v) - c.v) - (Number(b.v) - a.v) * (Number(d.u) - c.u);
 }
 
 } // namespace
@@ -43,26 +61,48 @@ int exact_turn(Planar_Point a, Planar_Point b, Planar_Point c, Planar_Point d)
         return sign_of(left - right);
     if (is_on_device_grid(a) && is_on_device_grid(b) && is_on_device_grid(c) && is_on_device_grid(d))
         return sign_of(Cross_Estimate(a, b, c, d).value);
-    return exact_cross(a, b, c, d).sign();
+    return exact_cross<Exact_Number>(a, b, c, d).sign();
 }
 
 // The point (u / weight, v / weight).
-struct Exact_Point::Fraction {
-    explicit Fraction(Planar_Point point) : weight(1), u(point.u), v(point.v) {}
-    Fraction(Planar_Point a, Planar_Point b, Exact_Number const& along, Planar_Point c, Planar_Point d)
-        : weight(exact_cross(a, b, c, d)), u(weight * a.u + along * (Exact_Number(b.u) - a.u)),
-          v(weight * a.v + along * (Exact_Number(b.v) - a.v))
+template <class Number> struct Exact_Point::Fraction {
+    explicit Fraction(Planar_Point point) : weight(1.0), u(point.u), v(point.v) {}
+    Fraction(Planar_Point a, Planar_Point b, Number const& along, Planar_Point c, Planar_Point d)
+        : weight(exact_cross<Number>(a, b, c, d)), u(weight * a.u + along * (Number(b.u) - a.u)),
+          v(weight * a.v + along * (Number(b.v) - a.v))
     {}
 
-    Exact_Number weight, u, v;
+    // `known_run` is the order along u, where that is settled already.
+    int compare(Fraction const& other, std::optional<int> known_run) const
+    {
+        int const sign = weight.sign() * other.weight.sign();
+        if (int const rise = (v * other.weight - other.v * weight).sign())
+            return sign * rise;
+        return known_run ? *known_run : sign * (u * other.weight - other.u * weight).sign();
+    }
+
+    int side_of(Planar_Point a, Planar_Point b) const
+    {
+        Number const scaled_cross = (Number(b.u) - a.u) * (v - weight * a.v) - (Number(b.v) - a.v) * (u - weight * a.u);
+        return weight.sign() * scaled_cross.sign();
+    }
+
+    Number weight, u, v;
 };
 
-Exact_Point::Fraction Exact_Point::fraction() const
+template <class Number> Exact_Point::Fraction<Number> Exact_Point::fraction() const
 {
     if (!is_crossing())
-        return Fraction(rounded_);
+        return Fraction<Number>(rounded_);
     auto const [a, b, c, d] = ends_;
-    return {*a, *b, exact_cross(*a, *c, *c, *d), *c, *d};
+    return {*a, *b, exact_cross<Number>(*a, *c, *c, *d), *c, *d};
+}
+
+bool Exact_Point::stems_from_device_grid() const
+{
+    if (!is_crossing())
+        return is_on_device_grid(rounded_);
+    return std::ranges::all_of(ends_, [](Planar_Point const* end) { return is_on_device_grid(*end); });
 }
 
 Exact_Point::Exact_Point(Planar_Point const* a, Planar_Point const* b, Planar_Point const* c, Planar_Point const* d)
@@ -87,7 +127,7 @@ Exact_Point::Exact_Point(Planar_Point const* a, Planar_Point const* b, Planar_Po
         double error = std::abs(extent) * fraction_error + std::abs(value) * epsilon + underflow +
                        underflow / std::min(std::abs(weight.value), 1.0);
         if (!std::isfinite(error) || error / crossing_accuracy >= std::abs(value) + (high / 2 - low / 2)) {
-            Fraction const exact = fraction();
+            auto const exact = fraction<Exact_Number>();
             value = std::clamp((axis == &Planar_Point::u ? exact.u : exact.v).divided_by(exact.weight), low, high);
             error = std::abs(value) * (8 * epsilon) + underflow;
         }
@@ -103,16 +143,13 @@ int Exact_Point::compare_closely(Exact_Point const& other) const
 
     double const run = rounded_.u - other.rounded_.u;
     double const run_error = error_.u + other.error_.u;
-    bool const run_is_known = std::abs(run) > run_error || run_error == 0;
-    if (error_.v + other.error_.v == 0 && run_is_known)
-        return sign_of(run);
+    auto const known_run = std::abs(run) > run_error || run_error == 0 ? std::optional(sign_of(run)) : std::nullopt;
+    if (error_.v + other.error_.v == 0 && known_run)
+        return *known_run;
 
-    Fraction const a = fraction();
-    Fraction const b = other.fraction();
-    int const sign = a.weight.sign() * b.weight.sign();
-    if (int const rise = (a.v * b.weight - b.v * a.weight).sign())
-        return sign * rise;
-    return run_is_known ? sign_of(run) : sign * (a.u * b.weight - b.u * a.weight).sign();
+    if (stems_from_device_grid() && other.stems_from_device_grid())
+        return fraction<Grid_Number>().compare(other.fraction<Grid_Number>(), known_run);
+    return fraction<Exact_Number>().compare(other.fraction<Exact_Number>(), known_run);
 }
 
 int Exact_Point::side_of(Planar_Point a, Planar_Point b) const
@@ -124,10 +161,9 @@ int Exact_Point::side_of(Planar_Point a, Planar_Point b) const
     if (std::abs(cross.value) > cross.error + std::abs(b.u - a.u) * error_.v + std::abs(b.v - a.v) * error_.u)
         return sign_of(cross.value);
 
-    Fraction const point = fraction();
-    Exact_Number const scaled_cross = (Exact_Number(b.u) - a.u) * (point.v - point.weight * a.v) -
-                                      (Exact_Number(b.v) - a.v) * (point.u - point.weight * a.u);
-    return point.weight.sign() * scaled_cross.sign();
+    if (stems_from_device_grid() && is_on_device_grid(a) && is_on_device_grid(b))
+        return fraction<Grid_Number>().side_of(a, b);
+    return fraction<Exact_Number>().side_of(a, b);
 }
 
 } // namespace zorel

@@ -78,10 +78,11 @@ public:
     }
 
 private:
-    struct Fraction;
+    template <class Number> struct Fraction;
 
     bool is_crossing() const { return ends_[0] != nullptr; }
-    Fraction fraction() const;
+    bool stems_from_device_grid() const;
+    template <class Number> Fraction<Number> fraction() const;
     int compare_closely(Exact_Point const& other) const;
     int side_of(Planar_Point a, Planar_Point b) const;
 

@@ -442,8 +442,7 @@ std::vector<std::filesystem::path> shape_files()
     return files;
 }
 
-// What moving the boundary by half a unit in the last place can change. A result has to round its crossings, and for a
-// float shape that is tiny and far from the origin this is more than 1e-4 of its area.
+// The area that moving the boundary by half a unit in the last place can change.
 template <class Real> double area_within_rounding(ZO_Contour_Set const& set)
 {
     double area = 0;
@@ -456,6 +455,17 @@ template <class Real> double area_within_rounding(ZO_Contour_Set const& set)
     return area * std::numeric_limits<Real>::epsilon() / 2;
 }
 
+// A result has to round its crossings. Where a shape is so small and so far out that Real cannot place them to within
+// the tolerance, it is brought to the origin, where Real can.
+template <class Real> ZO_Contour_Set with_room_for_crossings(ZO_Contour_Set const& set, double tolerance)
+{
+    if (area_within_rounding<Real>(set) <= tolerance)
+        return set;
+    ZO_Point_D const origin = set.points() ? ZO_Point_D(set.points()[0]) : set.points_d()[0];
+    auto const shifted = [origin](ZO_Point_D p) { return ZO_Point_D(p.x - origin.x, p.y - origin.y, 0); };
+    return set_of<Real>(moved(rings_of(set), shifted), set.fill_rule());
+}
+
 // Each shape meets itself, and its mirror image, which shares the level of every vertex.
 TYPED_TEST(Booleans, areas_are_right_on_real_shapes)
 {
@@ -464,10 +474,12 @@ TYPED_TEST(Booleans, areas_are_right_on_real_shapes)
             SCOPED_TRACE(file.filename().string() + ": " + shape.name);
             if (shape.points.empty())
                 continue;
+            double const tolerance = 1e-4 * shape.area;
+            ZO_Contour_Set const set = with_room_for_crossings<TypeParam>(shape.contour_set<TypeParam>(), tolerance);
             auto const [left, right] = std::ranges::minmax(shape.points, {}, &ZO_Point::x);
-            auto const mirrored = [sum = left.x + right.x](ZO_Point_D p) { return ZO_Point_D(sum - p.x, p.y, 0); };
-            ZO_Contour_Set const set = shape.contour_set<TypeParam>();
-            double const tolerance = std::max(1e-4 * shape.area, area_within_rounding<TypeParam>(set));
+            double const shift = (set.points() ? set.points()[0].x : set.points_d()[0].x) - shape.points[0].x;
+            double const axis = (left.x + right.x) / 2 + shift;
+            auto const mirrored = [axis](ZO_Point_D p) { return ZO_Point_D(2 * axis - p.x, p.y, 0); };
 
             expect_right_areas(set, set_of<TypeParam>(moved(rings_of(set), mirrored)), tolerance);
             EXPECT_NEAR(area_of(set.intersect(set)), shape.area, tolerance);
