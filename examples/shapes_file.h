@@ -41,7 +41,7 @@ inline std::vector<Shape> read_shapes(std::filesystem::path const& path)
         for (int count = 0; contours > 0 && file >> count; --contours) {
             shape.counts.push_back(count);
             for (float x = 0, y = 0; count > 0 && file >> x >> y; --count)
-                shape.points.emplace_back(x, y, 0.0F);
+                shape.points.emplace_back(x, y, 0.0f);
         }
         if (!file || keyword != "shape")
             throw std::runtime_error("shape " + std::to_string(shapes.size()) + " of " + path.string() +

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-// Four pixels at a time. These are the compiler's own vectors, of a width that every 64-bit processor has, and each
+// Four numbers at a time. These are the compiler's own vectors, of a width that every 64-bit processor has, and each
 // lane gives exactly what the same arithmetic on one number would.
 namespace zorel {
 

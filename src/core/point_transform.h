@@ -1,8 +1,9 @@
 #pragma once
 
-#include <zorel/core/matrix_data.h>
-
+#include "core/lanes.h"
 #include "core/points.h"
+
+#include <zorel/core/matrix_data.h>
 
 #include <algorithm>
 #include <cstring>
@@ -33,9 +34,6 @@ public:
 
 private:
     using Point = ZO_Point_Of<Real>;
-
-    // One coordinate of four points. Compilers do not find this form in a loop over triples by themselves.
-    using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
 
     template <class In, class Out, class Formula> static void map(int count, In const* in, Out* out, Formula formula)
     {
@@ -97,14 +95,15 @@ private:
         }
     }
 
+    // Compilers do not find this form in a loop over triples by themselves.
     void project_four(ZO_Point const* in, ZO_Point* out, float* w, float epsilon) const
     {
         auto const gather = [in](float ZO_Point::*axis) {
-            return Lanes{in[0].*axis, in[1].*axis, in[2].*axis, in[3].*axis};
+            return Float_Lanes{in[0].*axis, in[1].*axis, in[2].*axis, in[3].*axis};
         };
-        ZO_Point_Of<Lanes> const p(gather(&ZO_Point::x), gather(&ZO_Point::y), gather(&ZO_Point::z));
-        Lanes const ws = coordinate(p, 3);
-        auto const [x, y, z] = divided(p, ws > epsilon ? ws : Lanes{1, 1, 1, 1});
+        ZO_Point_Of<Float_Lanes> const p(gather(&ZO_Point::x), gather(&ZO_Point::y), gather(&ZO_Point::z));
+        Float_Lanes const ws = coordinate(p, 3);
+        auto const [x, y, z] = divided(p, ws > epsilon ? ws : Float_Lanes{1, 1, 1, 1});
         for (int lane = 0; lane < 4; ++lane)
             out[lane] = {x[lane], y[lane], z[lane]};
         if (w)

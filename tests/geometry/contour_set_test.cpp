@@ -8,7 +8,7 @@ namespace {
 
 using Rule = ZO_Contour_Fill_Rule;
 
-TEST(Contour_Set, borrows_or_copies_its_arrays)
+TEST(Contour_Set, BorrowsOrCopiesItsArrays)
 {
     int counts[] = {3, 1};
     ZO_Point points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
@@ -25,7 +25,7 @@ TEST(Contour_Set, borrows_or_copies_its_arrays)
     EXPECT_EQ(owner.points_d(), nullptr);
 }
 
-TEST(Contour_Set, a_clone_outlives_its_original_and_keeps_the_fill_rule)
+TEST(Contour_Set, ACloneOutlivesItsOriginalAndKeepsTheFillRule)
 {
     ZO_Point_D const points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     for (bool const copy : {false, true}) {
@@ -43,7 +43,7 @@ TEST(Contour_Set, a_clone_outlives_its_original_and_keeps_the_fill_rule)
     }
 }
 
-TEST(Contour_Set, impossible_counts_give_no_contours)
+TEST(Contour_Set, ImpossibleCountsGiveNoContours)
 {
     ZO_Point const points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     int const negative[] = {3, -1}, too_many[] = {INT_MAX, 3};
@@ -51,12 +51,12 @@ TEST(Contour_Set, impossible_counts_give_no_contours)
          {ZO_Contour_Set(-3, points, true), ZO_Contour_Set(-1, negative, points, false),
           ZO_Contour_Set(2, negative, points, true), ZO_Contour_Set(2, too_many, points, false), ZO_Contour_Set()}) {
         EXPECT_EQ(set.contour_count(), 0);
-        EXPECT_FALSE(set.point_inside(ZO_Point(0.2F, 0.2F, 0)));
+        EXPECT_FALSE(set.point_inside(ZO_Point(0.2f, 0.2f, 0)));
         EXPECT_TRUE(triangles_of(set).empty());
     }
 }
 
-TEST(Contour_Set, point_inside)
+TEST(Contour_Set, PointInside)
 {
     std::vector<double> const square{0, 0, 4, 0, 4, 4, 0, 4}, inner{1, 1, 3, 1, 3, 3, 1, 3};
     std::vector<double> const diamond{2, 0, 4, 2, 2, 4, 0, 2}, step{0, 0, 4, 0, 4, 4, 1, 4, 1, 2, 0, 2};
@@ -85,7 +85,7 @@ TEST(Contour_Set, point_inside)
 }
 
 // Seen along any axis but the one across its plane, the bow tie has no area and gives no triangles.
-TEST(Contour_Set, finds_its_plane_unless_it_is_given_one)
+TEST(Contour_Set, FindsItsPlaneUnlessItIsGivenOne)
 {
     ZO_Vector const axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int across = 0; across < 3; ++across) {

@@ -173,13 +173,13 @@ template <class Bend> void check_random_contours(unsigned seeds, double slack, B
     }
 }
 
-TEST(Coverage, random_contours_on_a_grid)
+TEST(Coverage, RandomContoursOnAGrid)
 {
     check_random_contours(2000, 1e-12, [](double&, double&, std::mt19937&) {});
 }
 
 // Edges that would touch or overlap now miss or cross each other by a few units in the last place.
-TEST(Coverage, random_contours_just_off_a_grid)
+TEST(Coverage, RandomContoursJustOffAGrid)
 {
     for (double const nudge : {0x1p-21, 0x1p-50})
         check_random_contours(300, 1e-5, [&](double& x, double& y, std::mt19937& random) {

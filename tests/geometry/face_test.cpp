@@ -59,7 +59,7 @@ double area_along(ZO_Vector normal, Points const& points, Triangles const& trian
     return total / ZR_Dot_Product(normal, normal);
 }
 
-TEST(Rank, is_the_same_in_every_form_and_plane)
+TEST(Rank, IsTheSameInEveryFormAndPlane)
 {
     struct {
         char const* what;
@@ -91,14 +91,14 @@ TEST(Rank, is_the_same_in_every_form_and_plane)
     EXPECT_EQ(ZR_Rank_Polygon(5, slanted.data()), Rank::Convex);
 }
 
-TEST(Faces, a_convex_face_is_fanned)
+TEST(Faces, AConvexFaceIsFanned)
 {
     Points const pentagon = in_plane({0, 0, 2, 0, 3, 2, 1, 3, -1, 2});
     EXPECT_EQ(triangulated(pentagon, {3, 4, 2, 3}), (Triangles{{0, 4, 2, 3}}));
     EXPECT_EQ(triangulated(pentagon, face_of_all(pentagon)), (Triangles{{1, 0, 1, 4}, {1, 1, 2, 4}, {1, 4, 2, 3}}));
 }
 
-TEST(Faces, any_other_is_swept_and_keeps_its_winding)
+TEST(Faces, AnyOtherIsSweptAndKeepsItsWinding)
 {
     std::pair<ZO_Vector, ZO_Vector> const planes[] = {
         {{1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}},  {{0, 1, 0}, {0, 0, 1}},
@@ -117,7 +117,7 @@ TEST(Faces, any_other_is_swept_and_keeps_its_winding)
 }
 
 // A corner in the middle of an edge that went unused would open a crack in the mesh.
-TEST(Faces, later_faces_are_holes_and_every_corner_is_used)
+TEST(Faces, LaterFacesAreHolesAndEveryCornerIsUsed)
 {
     Points const points = in_plane({0, 0, 2, 0, 4, 0, 4, 2, 4, 4, 0, 4, 1, 1, 3, 1, 3, 3, 1, 3});
     for (int const hole_count : {4, -4}) {
@@ -127,7 +127,7 @@ TEST(Faces, later_faces_are_holes_and_every_corner_is_used)
     }
 }
 
-TEST(Faces, a_bad_list_gives_nothing_or_less)
+TEST(Faces, ABadListGivesNothingOrLess)
 {
     Points points = in_plane(ell);
     points.emplace_back(std::nanf(""), 0, 0);
@@ -138,7 +138,7 @@ TEST(Faces, a_bad_list_gives_nothing_or_less)
     EXPECT_EQ(triangulated(points, {3, 0, 1, 2, 3, 4, 5, 6}).size(), 1);
 }
 
-TEST(Faces, crossing_faces_give_no_more_than_their_area)
+TEST(Faces, CrossingFacesGiveNoMoreThanTheirArea)
 {
     std::mt19937 random(1);
     for (int round = 0; round < 500; ++round) {

@@ -25,7 +25,7 @@ Sources sources_of(Pieces<float> const& pieces)
     return sources;
 }
 
-TEST(Triangulation, fans_a_convex_contour_from_side_to_side)
+TEST(Triangulation, FansAConvexContourFromSideToSide)
 {
     EXPECT_EQ(sources_of(triangles_of(flat_set({{0, 0, 1, 0, 0, 1}}))), (Sources{{0, 1, 2}}));
     EXPECT_EQ(sources_of(triangles_of(flat_set({{0, 0, 2, 0, 3, 2, 1, 3, -1, 2}}))),
@@ -33,13 +33,13 @@ TEST(Triangulation, fans_a_convex_contour_from_side_to_side)
     EXPECT_EQ(sources_of(triangles_of(flat_set({hexagon}))), (Sources{{0, 1, 5}, {1, 2, 5}, {5, 2, 4}, {2, 3, 4}}));
 }
 
-TEST(Triangulation, cuts_each_triangle_off_as_the_sweep_reaches_it)
+TEST(Triangulation, CutsEachTriangleOffAsTheSweepReachesIt)
 {
     ZO_Contour_Set const notched = flat_set({{0, 0, 2, 2, 4, 1, 2, 5}});
     EXPECT_EQ(sources_of(triangles_of(notched)), (Sources{{3, 1, 0}, {3, 1, 2}}));
 }
 
-TEST(Triangulation, numbers_crossings_afresh_in_each_run_and_puts_them_in_the_plane)
+TEST(Triangulation, NumbersCrossingsAfreshInEachRunAndPutsThemInThePlane)
 {
     ZO_Point const points[] = {{0, 0, 0}, {2, 2, 1}, {0, 4, 0}, {2, 4, 1}, {0, 2, 0}, {2, 0, 1}};
     ZO_Contour_Set const braid(6, points, false);
@@ -55,7 +55,7 @@ TEST(Triangulation, numbers_crossings_afresh_in_each_run_and_puts_them_in_the_pl
     }
 }
 
-TEST(Triangulation, serves_only_callbacks_of_the_sets_precision)
+TEST(Triangulation, ServesOnlyCallbacksOfTheSetsPrecision)
 {
     EXPECT_TRUE(triangles_of<double>(flat_set<float>({square})).empty());
     EXPECT_TRUE(polygons_of<float>(flat_set<double>({square})).empty());
@@ -72,7 +72,7 @@ TEST(Triangulation, serves_only_callbacks_of_the_sets_precision)
     EXPECT_EQ(corners, 2 * 3 + 4);
 }
 
-TEST(Triangulation, skips_contours_that_enclose_nothing)
+TEST(Triangulation, SkipsContoursThatEncloseNothing)
 {
     double const nan = std::nan(""), infinity = HUGE_VAL;
     std::vector<double> const empty_contours[] = {
@@ -102,13 +102,13 @@ template <class Real> void expect_the_same_triangles_at_every_scale()
     EXPECT_FALSE(sources[0].empty());
 }
 
-TEST(Triangulation, neither_overflows_nor_underflows)
+TEST(Triangulation, NeitherOverflowsNorUnderflows)
 {
     expect_the_same_triangles_at_every_scale<float>();
     expect_the_same_triangles_at_every_scale<double>();
 }
 
-TEST(Triangulation, follows_a_change_of_fill_rule)
+TEST(Triangulation, FollowsAChangeOfFillRule)
 {
     ZO_Contour_Set set = flat_set({square, {2, 2, 6, 2, 6, 6, 2, 6}}, Rule::Winding);
     ZO_Contour_Set const original = set;
@@ -121,7 +121,7 @@ TEST(Triangulation, follows_a_change_of_fill_rule)
         EXPECT_EQ(triangle.points[0], normalized.points()[triangle.sources[0]]);
 }
 
-TEST(Triangulation, takes_oriented_boundaries_one_by_one)
+TEST(Triangulation, TakesOrientedBoundariesOneByOne)
 {
     ZO_Contour_Set const pair = flat_set({square, {4, 0, 8, 0, 8, 4, 4, 4}}, Rule::Oriented);
     EXPECT_EQ(sources_of(triangles_of(pair)), (Sources{{0, 1, 3}, {1, 2, 3}, {4, 5, 7}, {5, 6, 7}}));
@@ -129,7 +129,7 @@ TEST(Triangulation, takes_oriented_boundaries_one_by_one)
 }
 
 // Long enough that a quadratic search, or a recursion as deep as the input, would not come back.
-TEST(Triangulation, copes_with_a_hundred_thousand_edges_side_by_side)
+TEST(Triangulation, CopesWithAHundredThousandEdgesSideBySide)
 {
     constexpr int teeth = 100'000;
     std::vector<double> comb{2.0 * teeth, -1, 0, -1};
@@ -147,7 +147,7 @@ TEST(Triangulation, copes_with_a_hundred_thousand_edges_side_by_side)
     EXPECT_EQ(total_area(triangles_of(flat_set({comb}))), area);
 }
 
-TEST(Triangulation, lets_an_exception_through_and_can_run_again)
+TEST(Triangulation, LetsAnExceptionThroughAndCanRunAgain)
 {
     ZO_Contour_Set const set = flat_set({bow_tie});
     auto const refuse = [](ZO_Point const*, ZO_Point const*, ZO_Point const*, void*) { throw std::bad_alloc(); };
@@ -155,7 +155,7 @@ TEST(Triangulation, lets_an_exception_through_and_can_run_again)
     EXPECT_EQ(total_area(triangles_of(set)), 2);
 }
 
-TEST(Polygonization, hands_over_a_convex_contour_as_it_is)
+TEST(Polygonization, HandsOverAConvexContourAsItIs)
 {
     ZO_Contour_Set const set = flat_set({square});
     ZO_Point const* seen = nullptr;
@@ -167,25 +167,25 @@ TEST(Polygonization, hands_over_a_convex_contour_as_it_is)
 }
 
 // It starts at its top, and runs down its left side.
-TEST(Polygonization, keeps_a_monotone_polygon_whole_whichever_way_it_steps)
+TEST(Polygonization, KeepsAMonotonePolygonWholeWhicheverWayItSteps)
 {
     ZO_Contour_Set const cross = flat_set({{2, 3, 1, 3, 1, 2, 0, 2, 0, 1, 1, 1, 1, 0, 2, 0, 2, 1, 3, 1, 3, 2, 2, 2}});
     EXPECT_EQ(sources_of(polygons_of(cross)), (Sources{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}));
 }
 
-TEST(Polygonization, cuts_from_side_to_side_to_meet_the_limit)
+TEST(Polygonization, CutsFromSideToSideToMeetTheLimit)
 {
     EXPECT_EQ(sources_of(polygons_of(flat_set({hexagon}), 5)), (Sources{{0, 1, 2, 4, 5}, {2, 3, 4}}));
     EXPECT_EQ(sources_of(polygons_of(flat_set({hexagon}), 4)), (Sources{{0, 1, 2, 5}, {2, 3, 4, 5}}));
 }
 
-TEST(Polygonization, opens_a_ring_into_two_polygons)
+TEST(Polygonization, OpensARingIntoTwoPolygons)
 {
     EXPECT_EQ(sources_of(polygons_of(flat_set({square, {1, 1, 3, 1, 3, 3, 1, 3}}))),
               (Sources{{3, 0, 4, 7, 6}, {2, 3, 6, 5, 4, 0, 1}}));
 }
 
-TEST(Polygonization, leaves_no_trace_of_spikes_and_shared_edges)
+TEST(Polygonization, LeavesNoTraceOfSpikesAndSharedEdges)
 {
     std::vector<double> const spiked{0, 0, 4, 0, 4, 4, 6, 9, 4, 4, 0, 4}, neighbour{4, 0, 8, 0, 8, 4, 4, 4};
     Pieces<float> const pieces = polygons_of(flat_set({spiked, neighbour}));

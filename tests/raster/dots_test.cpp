@@ -11,7 +11,7 @@ TEST(Dots, AreRoundedAndKeptWithinTheHardClip)
     canvas.watch<ZO_Slot::draw_dci_dot>();
 
     for (ZO_Point const& point :
-         {ZO_Point(1, 0, 0), {2.5F, 1.49F, 7.5F}, {3.01F, 2, 0}, {0.99F, 2, 0}, {NAN, 1, 0}, {2, 2, INFINITY}})
+         {ZO_Point(1, 0, 0), {2.5f, 1.49f, 7.5f}, {3.01f, 2, 0}, {0.99f, 2, 0}, {NAN, 1, 0}, {2, 2, INFINITY}})
         canvas.draw(ZO_Slot::draw_2d_dot, &point, &green);
     for (ZO_DCI_Point const& point : {ZO_DCI_Point(3, 2, 0), {4, 2, 0}, {2, -1, 0}})
         canvas.draw(ZO_Slot::draw_2di_dot, &point, nullptr);
@@ -23,7 +23,7 @@ TEST(Dots, AreRoundedAndKeptWithinTheHardClip)
 TEST(Dots, AreHiddenByTheComplexClip)
 {
     Canvas canvas(4, 1);
-    ZO_Point const region[] = {{0.5F, -1, 0}, {2.5F, -1, 0}, {2.5F, 1, 0}, {0.5F, 1, 0}};
+    ZO_Point const region[] = {{0.5f, -1, 0}, {2.5f, -1, 0}, {2.5f, 1, 0}, {0.5f, 1, 0}};
     canvas.rendition.set_complex_clip(ZO_Contour_Set(4, region, true));
     for (int x = 0; x < 4; ++x) {
         ZO_DCI_Point const point(x, 0, 0);

@@ -21,7 +21,7 @@ TEST(DC_Polylines, AreRoundedAndBrokenWhereAPointIsNotFinite)
     Canvas canvas(12, 2);
     canvas.intercept<ZO_Slot::draw_dci_colorized_polyline>();
     ZO_RGB32 const colors[] = {red, white, white, green};
-    std::vector<ZO_Point> const points{{10.5F, -0.5F, 3.49F}, {1, 1, 1}, {2, NAN, 0}, {3, 1, 0}, {4, 1, 3e9F}};
+    std::vector<ZO_Point> const points{{10.5f, -0.5f, 3.49f}, {1, 1, 1}, {2, NAN, 0}, {3, 1, 0}, {4, 1, 3e9f}};
     canvas.draw(ZO_Slot::draw_dc_colorized_polyline, points, colors, false);
 
     ASSERT_EQ(canvas.calls().size(), 2U);

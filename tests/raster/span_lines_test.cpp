@@ -107,7 +107,7 @@ TEST_F(Span_Lines, SendAFallingSegmentInBatchesFromTheTop)
 TEST_F(Span_Lines, BlendEveryChannelFromEndToEnd)
 {
     ZO_RGB32 const colors[] = {{0, 200, 40, 255}, {200, 0, 80, 55}};
-    ZO_Point const steep[] = {{1.4F, 3.5F, 0}, {0.5F, -0.5F, 0}};
+    ZO_Point const steep[] = {{1.4f, 3.5f, 0}, {0.5f, -0.5f, 0}};
     ZR_Span_DC_Gouraud_Line(canvas.renderer(), &canvas.rendition, steep, colors);
     EXPECT_EQ(canvas.at(1, 4).color, colors[0]);
     EXPECT_EQ(canvas.at(1, 3).color, ZO_RGB32(50, 150, 50, 205));
@@ -151,7 +151,7 @@ TEST_F(Span_Lines, ShadeEachPixelInPerspectiveWithTheGivenW)
     ZO_Point const positions[] = {{0, 0, 0}, {1, 0, 0}};
     float const w[] = {1, 3};
 
-    for (auto const& [given_w, position] : {std::pair<float const*, float>(w, 0.25F), {nullptr, 0.5F}}) {
+    for (auto const& [given_w, position] : {std::pair<float const*, float>(w, 0.25f), {nullptr, 0.5f}}) {
         canvas.draw(ZO_Slot::draw_dci_phong_polyline, points, normals, colors, positions, given_w);
         ZO_RGB32 const middle = canvas.at(4, 0).color;
         EXPECT_NEAR(middle.red, 256 * position, 1);
@@ -163,7 +163,7 @@ TEST_F(Span_Lines, ShadeEachPixelInPerspectiveWithTheGivenW)
 // The span line calls this line wide, and the polyline routine calls it thin.
 TEST_F(Span_Lines, DrawAHeavyLineOnADeviceOfFineLines)
 {
-    canvas.configure([](ZO_Renderer_Options& options) { options.set_line_thickness(0.5F); });
+    canvas.configure([](ZO_Renderer_Options& options) { options.set_line_thickness(0.5f); });
     canvas.rendition.set_line_weight(2);
     Ends const ends{{{0, 0, 0}, {3, 0, 0}}};
     ZR_Span_DCI_Colorized_Line(canvas.renderer(), &canvas.rendition, ends.data(), &green);

@@ -131,7 +131,7 @@ protected:
     ZO_Pointer<Row_Listing<ZO_Selector_Data>> const selector{new Row_Listing<ZO_Selector_Data>};
 };
 
-TEST_F(Selector_Actions, each_draws_as_its_plain_standard_routine_and_is_one_primitive)
+TEST_F(Selector_Actions, EachDrawsAsItsPlainStandardRoutineAndIsOnePrimitive)
 {
     Row_Listing<Idle_Device> device;
     std::map<int, Rows> standard_rows;
@@ -154,7 +154,7 @@ TEST_F(Selector_Actions, each_draws_as_its_plain_standard_routine_and_is_one_pri
     EXPECT_EQ(standard_rows.size(), 45u);
 }
 
-TEST_F(Selector_Actions, empty_fourteen_slots_and_leave_eighteen_to_the_client)
+TEST_F(Selector_Actions, EmptyFourteenSlotsAndLeaveEighteenToTheClient)
 {
     ZO_Action::Routine const clients = [] {};
     for (int slot = 0; slot < ZO_Slot::count; ++slot)
@@ -169,7 +169,7 @@ TEST_F(Selector_Actions, empty_fourteen_slots_and_leave_eighteen_to_the_client)
     });
 }
 
-TEST_F(Selector_Actions, a_miss_is_counted_and_no_flag_carries_over)
+TEST_F(Selector_Actions, AMissIsCountedAndNoFlagCarriesOver)
 {
     draw_dot(0);
     draw_dot(-1);
@@ -178,7 +178,7 @@ TEST_F(Selector_Actions, a_miss_is_counted_and_no_flag_carries_over)
     EXPECT_EQ(take_all(), (Items{{0, 3, 98}, {0, 1, 99}}));
 }
 
-TEST_F(Selector_Actions, what_a_clients_routine_draws_belongs_to_the_running_primitive)
+TEST_F(Selector_Actions, WhatAClientsRoutineDrawsBelongsToTheRunningPrimitive)
 {
     selector->on_row = [&] {
         selector->hit = true;
@@ -189,7 +189,7 @@ TEST_F(Selector_Actions, what_a_clients_routine_draws_belongs_to_the_running_pri
     EXPECT_EQ(selector->primitive_count, 1);
 }
 
-TEST_F(Selector_Actions, a_phong_strip_is_a_primitive_only_as_part_of_a_3d_one)
+TEST_F(Selector_Actions, APhongStripIsAPrimitiveOnlyAsPartOfA3dOne)
 {
     Samples samples;
     ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
@@ -207,7 +207,7 @@ TEST_F(Selector_Actions, a_phong_strip_is_a_primitive_only_as_part_of_a_3d_one)
     EXPECT_EQ(selector->item_count, int(selector->rows.size()));
 }
 
-TEST_F(Selector_Actions, an_exception_ends_the_primitive_without_an_item)
+TEST_F(Selector_Actions, AnExceptionEndsThePrimitiveWithoutAnItem)
 {
     auto const report_hit = std::exchange(selector->on_row, [&] {
         selector->hit = true;
@@ -221,7 +221,7 @@ TEST_F(Selector_Actions, an_exception_ends_the_primitive_without_an_item)
     EXPECT_EQ(take_all(), (Items{{0, 2, 99}}));
 }
 
-TEST_F(Selector_Actions, a_layered_renderer_picks_through_the_selector)
+TEST_F(Selector_Actions, ALayeredRendererPicksThroughTheSelector)
 {
     struct Layer : ZO_Renderer_Data {
         explicit Layer(ZO_Renderer_Data const* below) : ZO_Renderer_Data(below) {}

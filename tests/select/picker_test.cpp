@@ -59,7 +59,7 @@ protected:
     Picker picker{size};
 };
 
-TEST_F(Picking, the_first_item_is_what_the_display_shows_at_every_pixel)
+TEST_F(Picking, TheFirstItemIsWhatTheDisplayShowsAtEveryPixel)
 {
     std::set<int> shown;
     for (int y = 0; y < size.y; ++y)
@@ -75,7 +75,7 @@ TEST_F(Picking, the_first_item_is_what_the_display_shows_at_every_pixel)
     EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 3, 4, 5));
 }
 
-TEST_F(Picking, a_wider_aperture_gives_the_nearest_depth_within_it)
+TEST_F(Picking, AWiderApertureGivesTheNearestDepthWithinIt)
 {
     constexpr int reach = 2;
     for (int y = reach; y < size.y - reach; y += 3)

@@ -35,7 +35,7 @@ struct Selector : ZO_Selector_Data {
     }
 };
 
-TEST(Selector, hands_out_what_a_stable_sort_by_depth_gives)
+TEST(Selector, HandsOutWhatAStableSortByDepthGives)
 {
     for (bool const keep_nearest : {false, true}) {
         Selector selector;
@@ -57,7 +57,7 @@ TEST(Selector, hands_out_what_a_stable_sort_by_depth_gives)
     }
 }
 
-TEST(Selector, records_no_miss_and_a_flagged_hit_only_when_asked_to)
+TEST(Selector, RecordsNoMissAndAFlaggedHitOnlyWhenAskedTo)
 {
     Selector selector;
     selector.add_selection_item();
@@ -69,7 +69,7 @@ TEST(Selector, records_no_miss_and_a_flagged_hit_only_when_asked_to)
     EXPECT_EQ(selector.item_count, 1);
 }
 
-TEST(Selector, goes_on_recording_after_items_have_been_taken)
+TEST(Selector, GoesOnRecordingAfterItemsHaveBeenTaken)
 {
     Selector selector;
     selector.report(1, 9);
@@ -83,7 +83,7 @@ TEST(Selector, goes_on_recording_after_items_have_been_taken)
     EXPECT_EQ(item, (ZO_Selector_Item{2, 2, 3}));
 }
 
-TEST(Selector, a_new_picture_forgets_the_items_but_not_the_settings)
+TEST(Selector, ANewPictureForgetsTheItemsButNotTheSettings)
 {
     Selector selector;
     selector.keep_nearest = selector.accept_flagged = selector.hit_flagged = true;
@@ -96,7 +96,7 @@ TEST(Selector, a_new_picture_forgets_the_items_but_not_the_settings)
     EXPECT_EQ(selector.hit_depth, 2);
 }
 
-TEST(Selector, releases_a_long_list_in_a_new_picture_and_at_its_end)
+TEST(Selector, ReleasesALongListInANewPictureAndAtItsEnd)
 {
     constexpr int count = 100'000;
     Selector selector;

@@ -76,7 +76,7 @@ TEST(Polylines_2D, AreCutIntoRunsAtTheIntegerSafeRectangle)
 {
     Canvas canvas(8, 8);
     canvas.intercept<ZO_Slot::draw_2di_gouraud_polyline, ZO_Slot::draw_2di_colorized_polyline>();
-    constexpr float beyond = 2.0F * far;
+    constexpr float beyond = 2.0f * far;
     Points const points{{0, 1, 0}, {beyond, 1, 0}, {beyond, 2, 0}, {-beyond, 2, 0},
                         {0, 2, 0}, {0, 3, 0},      {0, beyond, 0}};
     std::vector<ZO_RGB32> colors;
@@ -102,7 +102,7 @@ TEST(Polylines_2D, ShowTheVisiblePartOfAHugeSegmentInEveryFamily)
 {
     ZO_RGB32 const colors[] = {red, red};
     ZO_Vector const normals[] = {{0, 0, 1}, {0, 0, 1}};
-    for (float const huge : {3e9F, 1e30F})
+    for (float const huge : {3e9f, 1e30f})
         for (int family = 0; family < 4; ++family) {
             Canvas canvas(8, 4);
             for (Points const& line : {Points{{-huge, 0, 0}, {huge, 0, 0}}, Points{{2, huge, 0}, {2, 2, 0}},
@@ -139,7 +139,7 @@ TEST(Polylines_2D, AreThinUpToAWidthOfOne)
         int weight;
         bool thin;
     };
-    for (Case const& each : {Case{1, 1, true}, {0.5F, 2, true}, {9, 0, true}, {NAN, 1, true}, {0.6F, 2, false}}) {
+    for (Case const& each : {Case{1, 1, true}, {0.5f, 2, true}, {9, 0, true}, {NAN, 1, true}, {0.6f, 2, false}}) {
         Canvas canvas(40, 40);
         canvas.configure([&](ZO_Renderer_Options& options) { options.set_line_thickness(each.thickness); });
         canvas.rendition.set_line_weight(each.weight);
@@ -174,8 +174,8 @@ TEST(Polylines_2DI, SendRunsWithTheirOwnValuesAndCrossingSegmentsUnlit)
 // The canvas fails the test if a row leaves the hard clip rectangle.
 TEST(Polylines_2D, StayInsideTheHardClipWhateverTheirPoints)
 {
-    float const values[] = {-3e38F, -1e20F, -3e9F, -far, -40, 2.5F, 3,     7.3F,
-                            11.5F,  12,     12.4F, 90,   far, 4e9F, 3e38F, NAN};
+    float const values[] = {-3e38f, -1e20f, -3e9f, -far, -40, 2.5f, 3,     7.3f,
+                            11.5f,  12,     12.4f, 90,   far, 4e9f, 3e38f, NAN};
     std::mt19937 random(7);
     auto const any = [&] { return values[random() % std::size(values)]; };
     Canvas canvas(16, 16, 32);

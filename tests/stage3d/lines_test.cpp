@@ -14,7 +14,7 @@ constexpr int size = 101;
 using Points = std::vector<ZO_Point>;
 
 // Level, and from left to right.
-Points const four_points{{-0.6F, 0, 0}, {-0.2F, 0, 0}, {0.2F, 0, 0}, {0.6F, 0, 0}};
+Points const four_points{{-0.6f, 0, 0}, {-0.2f, 0, 0}, {0.2f, 0, 0}, {0.6f, 0, 0}};
 
 template <class Record = ZO_Linestrip, class Real = float> Record line_of(Points const& points)
 {
@@ -86,8 +86,8 @@ TEST_F(Lines_3D, AreClippedAtTheWLimitInBothPrecisions)
 {
     canvas.intercept<ZO_Slot::draw_2di_polyline, ZO_Slot::draw_2di_gouraud_polyline>();
     // Each segment that reaches the limit does so half way.
-    constexpr float behind = -9.5F;
-    Points const points{{0, 0, behind}, {0, 0, behind}, {0.02F, 0, 0}, {0.04F, 0, 0}, {0.1F, 0, behind}, {-0.2F, 0, 0}};
+    constexpr float behind = -9.5f;
+    Points const points{{0, 0, behind}, {0, 0, behind}, {0.02f, 0, 0}, {0.04f, 0, 0}, {0.1f, 0, behind}, {-0.2f, 0, 0}};
     std::vector<ZO_RGB32> const colors{black, black, {101, 0, 0}, white, {0, 0, 0}, {0, 0, 201}};
     for (ZO_Polyline const& polyline : {line_of<ZO_Polyline>(points), line_of<ZO_Polyline, double>(points)}) {
         canvas.clear();
@@ -109,7 +109,7 @@ TEST_F(Lines_3D, AreClippedAtTheWLimitInBothPrecisions)
 TEST_F(Lines_3D, AreCutSegmentBySegmentInBothPrecisions)
 {
     canvas.intercept<ZO_Slot::draw_2di_colorized_polyline>();
-    canvas.rendition.set_cutting_planes(slab(-0.1F, 0.4F));
+    canvas.rendition.set_cutting_planes(slab(-0.1f, 0.4f));
     ZO_RGB32 const colors[] = {red, green, blue};
     for (ZO_Linestrip strip : {line_of(four_points), line_of<ZO_Linestrip, double>(four_points)}) {
         canvas.clear();
@@ -143,7 +143,7 @@ TEST_F(Lines_3D, CarryTheirAttributesThroughACut)
     ASSERT_EQ(columns_of(canvas), (Columns{{0, 50}}));
     Call const& piece = canvas.calls()[0];
     EXPECT_THAT(piece.colors, ElementsAre(red, ZO_RGB32(127, 0, 127)));
-    EXPECT_FLOAT_EQ(piece.parameters.at(1).u, 0.25F);
+    EXPECT_FLOAT_EQ(piece.parameters.at(1).u, 0.25f);
     EXPECT_NEAR(piece.normals.at(1).y, std::sqrt(0.5), 1e-4);
     EXPECT_TRUE(piece.w.empty());
 }
@@ -180,10 +180,10 @@ TEST_F(Lines_3D, FollowTheirListAndSkipWhatItOrTheirArraysLack)
 
 TEST_F(Lines_3D, AreHiddenBehindASurfaceAndShowInFrontOfIt)
 {
-    auto const wall = line_of<ZO_Polytriangle>({{-0.5F, -2, 0}, {0.5F, -2, 0}, {-0.5F, 2, 0}, {0.5F, 2, 0}});
+    auto const wall = line_of<ZO_Polytriangle>({{-0.5f, -2, 0}, {0.5f, -2, 0}, {-0.5f, 2, 0}, {0.5f, 2, 0}});
     for (int const weight : {1, 5})
-        for (float const reach : {0.7F, 30.0F})
-            for (float const z : {-0.01F, 0.01F}) {
+        for (float const reach : {0.7f, 30.0f})
+            for (float const z : {-0.01f, 0.01f}) {
                 SCOPED_TRACE(testing::Message() << weight << " " << reach << " " << z);
                 canvas.clear();
                 canvas.rendition.set_color(blue);
@@ -253,7 +253,7 @@ TEST_F(Lit_Lines_3D, ShadeBothEndsOfEachSegmentThatMayBeSeen)
         ASSERT_EQ(material->requests.size(), 4U);
         auto const& [normal, position, face_normal] = material->requests[1];
         EXPECT_NEAR(normal.x, 0.6, 1e-4);
-        EXPECT_EQ(position, ZO_Point(-0.2F, 0.5F, 0));
+        EXPECT_EQ(position, ZO_Point(-0.2f, 0.5f, 0));
         EXPECT_TRUE(face_normal.x == 0 && face_normal.y == 0 && face_normal.z < 0);
     }
 }
@@ -278,14 +278,14 @@ TEST_F(Lit_Lines_3D, AreShadedOnceForEachSegmentByItsOwnNormal)
     EXPECT_THAT(canvas.calls()[0].colors, ElementsAre(red, green, blue));
     EXPECT_THAT(canvas.calls()[1].colors, ElementsAre(dark_red, dark_green, dark_blue));
     EXPECT_THAT(canvas.calls()[4].colors, ElementsAre(dark_green, dark_blue));
-    EXPECT_EQ(material->requests.at(0).position, ZO_Point(-0.2F, 0.5F, 0));
+    EXPECT_EQ(material->requests.at(0).position, ZO_Point(-0.2f, 0.5f, 0));
 }
 
 TEST_F(Lit_Lines_3D, PassWorldNormalsAndPositionsOnInPhongMode)
 {
     canvas.intercept<ZO_Slot::draw_dc_phong_polyline, ZO_Slot::draw_2d_phong_polyline>();
     canvas.rendition.set_shading_mode(ZO_Shading_Mode::Phong);
-    ZO_Linestrip whole = line_of(four_points), clipped = line_of({{0, 0, 0}, {0.1F, 0, -9.5F}});
+    ZO_Linestrip whole = line_of(four_points), clipped = line_of({{0, 0, 0}, {0.1f, 0, -9.5f}});
     whole.set_vertex_normals(normals, false);
     clipped.set_vertex_normals(normals, false);
     draw(whole);
@@ -295,11 +295,11 @@ TEST_F(Lit_Lines_3D, PassWorldNormalsAndPositionsOnInPhongMode)
 
     ASSERT_EQ(columns_of(canvas), (Columns{{20, 40, 60, 80}, {50, 100}, {20, 40}, {40, 60}}));
     EXPECT_EQ(canvas.calls()[0].slot, ZO_Slot::draw_dc_phong_polyline);
-    EXPECT_EQ(canvas.calls()[0].positions.at(3), ZO_Point(0.6F, 0.5F, 0));
+    EXPECT_EQ(canvas.calls()[0].positions.at(3), ZO_Point(0.6f, 0.5f, 0));
     Call const& crossing = canvas.calls()[1];
     EXPECT_NEAR(crossing.positions.at(1).z, -4.75, 1e-4);
     EXPECT_NEAR(crossing.normals.at(1).z, -0.9, 1e-4);
-    EXPECT_THAT(crossing.w, ElementsAre(1, 0.05F));
+    EXPECT_THAT(crossing.w, ElementsAre(1, 0.05f));
     EXPECT_THAT(canvas.calls()[3].colors, ElementsAre(green, green));
     EXPECT_TRUE(canvas.calls()[3].positions.empty());
     EXPECT_TRUE(material->requests.empty());

@@ -17,9 +17,9 @@ TEST(Polygons3D, FillTheirProjectionByTheEvenOddRule)
 {
     Outline const points = star(5, 0, 0, 1.2, 1.2);
     Outline const pentagram{points[0], points[2], points[4], points[1], points[3]};
-    for (Outline outline : {star(3, 0, 0, 0.9, 0.9), star(12, 0.3F, 0, 1.1, 0.4), pentagram}) {
+    for (Outline outline : {star(3, 0, 0, 0.9, 0.9), star(12, 0.3f, 0, 1.1, 0.4), pentagram}) {
         for (ZO_Point& p : outline)
-            p.z = 0.5F * p.x;
+            p.z = 0.5f * p.x;
         std::vector<ZO_Point_D> const doubles(outline.begin(), outline.end());
         int const count = int(outline.size());
         for (ZO_Polygon const& polygon : {ZO_Polygon(count, outline.data(), false), {count, doubles.data(), false}}) {
@@ -48,7 +48,7 @@ TEST(Markers3D, AreDroppedBehindTheEyeAndByCuttingPlanes)
 {
     Canvas canvas(64, 64);
     canvas.intercept<draw_2d_polymarker>();
-    canvas.rendition.set_cutting_planes(ZO_Cutting_Plane_Set(ZO_Cutting_Plane(ZO_Plane(0, 1, 0, -0.5F))));
+    canvas.rendition.set_cutting_planes(ZO_Cutting_Plane_Set(ZO_Cutting_Plane(ZO_Plane(0, 1, 0, -0.5f))));
     ZO_Point_D const points[] = {{0, 0, 0}, {0, 0, -1000}, {0, 0.75, 0}, {NAN, 0, 0}, {9, 0.25, 0}};
     ZO_Polymarker const markers(5, points, false), none;
     canvas.draw(draw_3d_polymarker, &markers);
