@@ -5,8 +5,10 @@
 #include "geometry/contours.h"
 #include "geometry/predicates.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 using namespace zorel;
 
@@ -84,6 +86,16 @@ template <class Real> void zorel::choose_axes(Contours<Real> const& contours, ZO
     using Point = ZO_Point_Of<Wider<Real>>;
     using Vector = ZO_Vector_Of<Wider<Real>>;
     constexpr double cancelled_share = 1e-3;
+
+    // Most sets lie level, which is told far sooner than a normal is summed in the wider type.
+    std::optional<Real> level;
+    bool is_level = true;
+    contours.for_each_closed([&](Contour<Real> contour) {
+        level = level.value_or(contour.front().z);
+        is_level = is_level && std::ranges::all_of(contour, [&](auto const& point) { return point.z == *level; });
+    });
+    if (level && is_level)
+        return drop_greatest_axis(Vector(0, 0, 1), workspace);
 
     ZO_Point_Of<Real> const* origin = nullptr;
     Vector normal{0, 0, 0}, largest{0, 0, 0}, previous{0, 0, 0};
@@ -261,7 +273,9 @@ void ZO_Contour_Set::set_fill_rule(ZO_Contour_Fill_Rule rule)
 {
     if (!*this || rule == fill_rule())
         return;
+    ZO_Contour_Workspace const axes = get()->workspace; // which a clone would not have
     ZO_Contour_Set_Data* const data = modify();
+    data->workspace = axes;
     data->fill_rule = rule;
     data->normalized.release();
 }

@@ -106,4 +106,17 @@ TEST(Contour_Set, FindsItsPlaneUnlessItIsGivenOne)
     }
 }
 
+TEST(Contour_Set, ForcedAxesOutliveAChangeOfFillRuleOnASharedSet)
+{
+    // A concave wall, which has no area when seen along z.
+    ZO_Point const wall[] = {{0, 0, 0}, {4, 0, 0}, {4, 0, 1}, {1, 0, 1}, {1, 0, 4}, {0, 0, 4}};
+    ZO_Contour_Set set(6, wall, false);
+    EXPECT_GT(set.normalized().point_count(), 0);
+
+    set.force_projection({0, 0, 1});
+    ZO_Contour_Set const other_holder = set;
+    set.set_fill_rule(ZO_Contour_Fill_Rule::Winding);
+    EXPECT_EQ(set.normalized().point_count(), 0);
+}
+
 } // namespace

@@ -164,8 +164,8 @@ public:
             get()->polygonize(callback, user, max);
     }
 
-    // A new set made of this one (A) and `other` (B); null when they differ in precision, when the operation is none
-    // of the six and when memory has run out.
+    // A new set made of this one (A) and `other` (B); null when either is null, when they differ in precision, when the
+    // operation is none of the six and when memory has run out.
     ZO_Contour_Set process(ZO_Contour_Operation const& operation, ZO_Contour_Set const& other) const
     {
         return *this && other ? adopt(get()->process(operation, other.get())) : ZO_Contour_Set();
