@@ -108,7 +108,7 @@ template <class Point> void split_strip(Target target, int count, Point const* p
 }
 
 template <class Point, class Family>
-void round_strip(Target target, int count, Point const* points, Family const& family)
+[[gnu::noinline]] void round_strip(Target target, int count, Point const* points, Family const& family)
 {
     Scratch<ZO_DCI_Point> whole(count);
     if (count < 0 || !whole)
@@ -119,9 +119,15 @@ void round_strip(Target target, int count, Point const* points, Family const& fa
         split_strip(target, count, points, family.attributes());
 }
 
-template <class Family> void draw_2d_strip(Target target, int count, ZO_Point const* points, Family const& family)
+template <class Family>
+[[gnu::flatten]] void draw_2d_strip(Target target, int count, ZO_Point const* points, Family const& family)
 {
-    if (!drawn_as_shaped_strip(target, count, points, family))
+    if (drawn_as_shaped_strip(target, count, points, family))
+        return;
+    // A lit mesh comes one triangle at a time, which needs neither a loop nor a scratch array.
+    if (ZO_DCI_Point whole[3]; count == 3 && round_within_safe_range(3, points, whole))
+        target.draw_unclipped(Family::polytriangle, 3, whole, family);
+    else
         round_strip(target, count, points, family);
 }
 
