@@ -6,7 +6,7 @@
 namespace zorel {
 namespace {
 
-Int_Lanes channels_of(ZO_RGB32 color)
+Int_Lanes lanes_of(ZO_RGB32 color)
 {
     return Int_Lanes{color.blue, color.green, color.red, color.alpha};
 }
@@ -15,9 +15,9 @@ Int_Lanes channels_of(ZO_RGB32 color)
 struct Blend {
     // A quotient of such small integers truncates to the same value in double, where four cost no more than one.
     Blend(ZO_RGB32 left, ZO_RGB32 right, int count)
-        : start(channels_of(left) * ZO_Fixed_Step::one + ZO_Fixed_Step::one / 2)
+        : start(lanes_of(left) * ZO_Fixed_Step::one + ZO_Fixed_Step::one / 2)
     {
-        Int_Lanes const change = (channels_of(right) - channels_of(left)) * ZO_Fixed_Step::one;
+        Int_Lanes const change = (lanes_of(right) - lanes_of(left)) * ZO_Fixed_Step::one;
         step = __builtin_convertvector(__builtin_convertvector(change, Double_Lanes) / double(count), Int_Lanes);
     }
 

@@ -27,7 +27,7 @@ template <class Point> void fill_ellipse(Target target, Curve<Point> const& curv
 template <class Point> void stroke(Target target, int count, Point const* points, ZO_RGB32 const* color)
 {
     with_optional_color(color, true,
-                        [&](auto const& family) { target.draw_clipped(family.polyline, count, points, family); });
+                        [&](auto const& family) { target.send_clipped(family.polyline, count, points, family); });
 }
 
 bool is_uncut(ZO_Contour_Set const& kept, Curve_Points<ZO_Point> const& outline)

@@ -170,4 +170,30 @@ template <class Routine> void Attributes::as_family(Routine routine) const
         routine(Plain{});
 }
 
+// Target::send_unclipped and Target::send_clipped, for a family that is known only at run time.
+template <class Point>
+void send_unclipped_strip(Target target, int count, Point const* points, Attributes const& attributes)
+{
+    attributes.as_family(
+        [&](auto const& family) { target.send_unclipped(family.polytriangle, count, points, family); });
+}
+
+template <class Point>
+void send_clipped_strip(Target target, int count, Point const* points, Attributes const& attributes)
+{
+    attributes.as_family([&](auto const& family) { target.send_clipped(family.polytriangle, count, points, family); });
+}
+
+template <class Point>
+void send_unclipped_line(Target target, int count, Point const* points, Attributes const& attributes)
+{
+    attributes.as_family([&](auto const& family) { target.send_unclipped(family.polyline, count, points, family); });
+}
+
+template <class Point>
+void send_clipped_line(Target target, int count, Point const* points, Attributes const& attributes)
+{
+    attributes.as_family([&](auto const& family) { target.send_clipped(family.polyline, count, points, family); });
+}
+
 } // namespace zorel

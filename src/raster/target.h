@@ -38,12 +38,12 @@ struct Target {
 
     // These call one of `slots`, chosen by the type of the points, with the points and all that a family carries.
     template <class Slots, class Point, class Family>
-    void draw_unclipped(Slots const& slots, int count, Point const* points, Family const& family) const
+    void send_unclipped(Slots const& slots, int count, Point const* points, Family const& family) const
     {
         family.spread([&](auto... arrays) { call(slots.unclipped(points), count, points, arrays...); });
     }
     template <class Slots, class Point, class Family>
-    void draw_clipped(Slots const& slots, int count, Point const* points, Family const& family) const
+    void send_clipped(Slots const& slots, int count, Point const* points, Family const& family) const
     {
         family.spread([&](auto... arrays) { call(slots.clipped(points), count, points, arrays...); });
     }

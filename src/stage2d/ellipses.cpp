@@ -19,7 +19,7 @@ struct Stroked {
     {
         ZO_Rendition const bevelled = arc_form(*target.rendition);
         with_optional_color(color, true, [&](auto const& family) {
-            target.with(bevelled).draw_unclipped(family.polyline, outline.arc_count, outline.data(), family);
+            target.with(bevelled).send_unclipped(family.polyline, outline.arc_count, outline.data(), family);
         });
     }
 };

@@ -43,7 +43,7 @@ void draw_markers(Target target, int count, Point const* points, Family const& f
             continue;
         double const room = clearance(rendition.hard_clip(), points[i]);
         if (room >= reach) {
-            target.draw_clipped(Family::polymarker, 1, points + i, alone(family, i));
+            target.send_clipped(Family::polymarker, 1, points + i, alone(family, i));
         } else if (room > -visible_reach) {
             ZO_Point const where = point_as<float>(points[i]);
             ZO_RGB32 const* const color = family.from(i).attributes().colors;

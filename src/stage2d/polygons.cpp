@@ -35,7 +35,7 @@ template <class Point> void draw_polygon(Target target, int count, Point const* 
         cut_to_clips(target, count, points, color);
     else
         with_optional_color(color, std::same_as<Point, ZO_Point>, [&](auto const& family) {
-            target.draw_unclipped(family.polytriangle, count, points, family);
+            target.send_unclipped(family.polytriangle, count, points, family);
         });
 }
 

@@ -3,6 +3,7 @@
 #include "core/memory.h"
 
 #include <zorel/geometry/segment_set.h>
+#include <zorel/state/shape_engine.h>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +33,12 @@ inline int strip_capacity(ZO_Vertex_Set_Data const& set)
     return is_natural(set) ? set.point_count : set.connectivity_length / 2 + 1;
 }
 
+// An entry of a list is an index, or its complement where it also marks an end.
+inline int index_in(int entry)
+{
+    return entry < 0 ? ~entry : entry;
+}
+
 // Gives the links in their order, leaving out any that names a vertex which the set does not have.
 template <std::size_t corners> class Link_Reader {
 public:
@@ -48,8 +55,6 @@ public:
 
 private:
     static constexpr int leading = corners - 1;
-
-    static int index_in(int entry) { return entry < 0 ? ~entry : entry; }
 
     Link<corners> const* next_natural()
     {
@@ -138,6 +143,15 @@ private:
     Scope scope_ = Vertex;
     int count_ = 0;
 };
+
+inline ZO_Shape_Color coloring_of(Strip_Array<ZO_RGB32> const& colors)
+{
+    if (!colors)
+        return ZO_Shape_Color::None;
+    if (colors.is_single())
+        return ZO_Shape_Color::Single;
+    return colors.is_per_link() ? ZO_Shape_Color::Per_Item : ZO_Shape_Color::Per_Vertex;
+}
 
 // The values of one array along a run of links, side by side as the next stage wants them. False without memory.
 template <class T> class Run_Buffer {

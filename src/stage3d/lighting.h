@@ -69,6 +69,25 @@ inline ZO_RGB32 shaded(ZO_Rendition const& rendition, ZO_Vector const* normal, Z
     return pack_clamped(rendition.material().shade_d(&rendition, normal, &position, color, nullptr, face_normal));
 }
 
+// The shape of a table with one lit colour for each link of a strip, given the colours that the links have before they
+// are lit. Such a table is filled beforehand, so that the strip can travel in runs.
+struct Link_Table {
+    Link_Table(ZO_Segment_Set_Data const& strip, Strip_Array<ZO_RGB> unlit)
+        : colors_vary(unlit && !unlit.is_single()),
+          count(colors_vary ? std::min(strip.segment_normal_count, strip.segment_color_count)
+                            : strip.segment_normal_count)
+    {}
+
+    Strip_Array<ZO_RGB32> over(ZO_RGB32 const* lit) const
+    {
+        return colors_vary ? Strip_Array<ZO_RGB32>::per_link(lit, count)
+                           : Strip_Array<ZO_RGB32>::per_link_or_single(lit, count);
+    }
+
+    bool colors_vary;
+    int count;
+};
+
 // Lit colours, each worked out when it is first asked for. False when memory has run out.
 class Color_Cache {
 public:

@@ -32,7 +32,7 @@ public:
     {
         if (index < count_ && is_visible(index))
             with_optional_color(advanced(colors, index), true, [&](auto const& family) {
-                target_.draw_unclipped(family.polymarker, 1, &points_[index], family);
+                target_.send_unclipped(family.polymarker, 1, &points_[index], family);
             });
     }
 
@@ -82,7 +82,7 @@ void ZR_Standard_Draw_3D_Markerstrip(ZO_Renderer_Data const* renderer, ZO_Rendit
     if (is_natural(*strip))
         return points.mark_all(strip->vertex_rgb32);
     for (int const entry : std::span(strip->connectivity, strip->connectivity_length)) {
-        points.mark(entry < 0 ? ~entry : entry, strip->vertex_rgb32);
+        points.mark(index_in(entry), strip->vertex_rgb32);
         if (entry < 0)
             break;
     }

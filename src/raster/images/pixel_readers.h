@@ -8,6 +8,8 @@
 namespace zorel {
 
 struct Gray {
+    ZO_RGB32 as_color() const { return {level, level, level}; }
+
     std::uint8_t level;
 };
 

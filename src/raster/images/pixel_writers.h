@@ -95,10 +95,7 @@ public:
         std::uint8_t const black = format.resolution > 0 ? std::min({cyan, magenta, yellow}) : 0;
         return {std::uint8_t(cyan - black), std::uint8_t(magenta - black), std::uint8_t(yellow - black), black};
     }
-    ZO_CMYK32 operator()(Gray gray, std::uint32_t threshold) const
-    {
-        return (*this)({gray.level, gray.level, gray.level}, threshold);
-    }
+    ZO_CMYK32 operator()(Gray gray, std::uint32_t threshold) const { return (*this)(gray.as_color(), threshold); }
 
     Format format;
 
@@ -159,10 +156,7 @@ public:
                green_.level(color.green, threshold) * cube_.strides.green +
                blue_.level(color.blue, threshold) * cube_.strides.blue;
     }
-    std::uint8_t operator()(Gray gray, std::uint32_t threshold) const
-    {
-        return (*this)({gray.level, gray.level, gray.level}, threshold);
-    }
+    std::uint8_t operator()(Gray gray, std::uint32_t threshold) const { return (*this)(gray.as_color(), threshold); }
 
     Format format;
 
@@ -190,10 +184,7 @@ public:
         }
         return last_index_;
     }
-    std::uint8_t operator()(Gray gray, std::uint32_t threshold)
-    {
-        return (*this)({gray.level, gray.level, gray.level}, threshold);
-    }
+    std::uint8_t operator()(Gray gray, std::uint32_t threshold) { return (*this)(gray.as_color(), threshold); }
     std::uint8_t operator()(Bit bit, std::uint32_t threshold)
     {
         std::optional<std::uint8_t>& index = black_and_white_[bit.level];

@@ -56,10 +56,10 @@ void draw_blended_piece(Target target, ZO_Point const* segment, Attributes const
         }
     }
     if (given.normals)
-        target.draw_clipped(Phong::polyline, count, points.data(),
+        target.send_clipped(Phong::polyline, count, points.data(),
                             Phong{normals.data(), given.colors ? colors.data() : nullptr, nullptr, nullptr});
     else
-        target.draw_clipped(Gouraud::polyline, count, points.data(), Gouraud{colors.data()});
+        target.send_clipped(Gouraud::polyline, count, points.data(), Gouraud{colors.data()});
 }
 
 } // namespace

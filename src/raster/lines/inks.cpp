@@ -106,13 +106,13 @@ void Blended_Ink::draw_dash(Line_Edge const& start, Line_Edge const& end, bool f
     if (filled) {
         with_tints(strip_at_end, [&](auto const& family) {
             auto const strip = strip_between(start, end);
-            pen_.target.draw_unclipped(family.polytriangle, int(strip.size()), strip.data(), family);
+            pen_.target.send_unclipped(family.polytriangle, int(strip.size()), strip.data(), family);
         });
     }
     if (pen_.outlines) {
         with_tints(rectangle_at_end, [&](auto const& family) {
             auto const rectangle = rectangle_between(start, end);
-            pen_.target.draw_unclipped(family.polyline, int(rectangle.size()), rectangle.data(), family);
+            pen_.target.send_unclipped(family.polyline, int(rectangle.size()), rectangle.data(), family);
         });
     }
 }

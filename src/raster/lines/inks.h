@@ -49,9 +49,9 @@ struct Pen {
     template <class Family> void draw_thin(std::array<ZO_Point, 2> const& ends, Family const& family) const
     {
         if (rules.lies_inside)
-            target.draw_clipped(Family::polyline, 2, ends.data(), family);
+            target.send_clipped(Family::polyline, 2, ends.data(), family);
         else
-            target.draw_unclipped(Family::polyline, 2, ends.data(), family);
+            target.send_unclipped(Family::polyline, 2, ends.data(), family);
     }
 
     void draw_dot(ZO_Point const& point, ZO_RGB32 color) const

@@ -15,11 +15,11 @@ template <class Family> void draw_thin(Target target, int count, ZO_Point const*
     if (!whole)
         return;
     if (round_within_safe_range(count, points, whole.data())) [[likely]]
-        return target.draw_clipped(Family::polyline, count, whole.data(), family);
+        return target.send_clipped(Family::polyline, count, whole.data(), family);
 
     for_each_finite_run(count, points, [&](int first, int length) {
         std::transform(points + first, points + first + length, whole.data(), rounded<float>);
-        target.draw_clipped(Family::polyline, length, whole.data(), family.from(first));
+        target.send_clipped(Family::polyline, length, whole.data(), family.from(first));
     });
 }
 

@@ -33,7 +33,7 @@ struct Anchor {
     signed char x, y;
 };
 
-constexpr Anchor centre{0, 0}, top{0, 64}, bottom{0, -64}, left{-64, 0}, right{64, 0};
+constexpr Anchor center{0, 0}, top{0, 64}, bottom{0, -64}, left{-64, 0}, right{64, 0};
 
 using Program = std::array<signed char, 32>;
 
@@ -50,49 +50,49 @@ constexpr Program glyph(Anchor anchor, auto const&... strokes)
 
 // In the order of ZO_Marker_Symbol.
 constexpr Program marker_glyphs[] = {
-    glyph(centre, dot),
-    glyph(centre, plus),
-    glyph(centre, cross),
-    glyph(centre, cross, plus),
+    glyph(center, dot),
+    glyph(center, plus),
+    glyph(center, cross),
+    glyph(center, cross, plus),
 
-    glyph(centre, circle),
-    glyph(centre, circle, dot),
-    glyph(centre, circle, plus),
-    glyph(centre, circle, cross),
-    glyph(centre, circle, inner_circle),
-    glyph(centre, fill, circle),
+    glyph(center, circle),
+    glyph(center, circle, dot),
+    glyph(center, circle, plus),
+    glyph(center, circle, cross),
+    glyph(center, circle, inner_circle),
+    glyph(center, fill, circle),
 
-    glyph(centre, square),
-    glyph(centre, square, dot),
-    glyph(centre, square, cross),
-    glyph(centre, fill, square),
+    glyph(center, square),
+    glyph(center, square, dot),
+    glyph(center, square, cross),
+    glyph(center, fill, square),
 
-    glyph(centre, diamond),
-    glyph(centre, diamond, dot),
-    glyph(centre, diamond, plus),
-    glyph(centre, fill, diamond),
+    glyph(center, diamond),
+    glyph(center, diamond, dot),
+    glyph(center, diamond, plus),
+    glyph(center, fill, diamond),
 
-    glyph(centre, triangle_up),
-    glyph(centre, triangle_up, dot),
-    glyph(centre, fill, triangle_up),
+    glyph(center, triangle_up),
+    glyph(center, triangle_up, dot),
+    glyph(center, fill, triangle_up),
     glyph(top, triangle_up),
     glyph(top, fill, triangle_up),
 
-    glyph(centre, triangle_down),
-    glyph(centre, triangle_down, dot),
-    glyph(centre, fill, triangle_down),
+    glyph(center, triangle_down),
+    glyph(center, triangle_down, dot),
+    glyph(center, fill, triangle_down),
     glyph(bottom, triangle_down),
     glyph(bottom, fill, triangle_down),
 
-    glyph(centre, triangle_left),
-    glyph(centre, triangle_left, dot),
-    glyph(centre, fill, triangle_left),
+    glyph(center, triangle_left),
+    glyph(center, triangle_left, dot),
+    glyph(center, fill, triangle_left),
     glyph(left, triangle_left),
     glyph(left, fill, triangle_left),
 
-    glyph(centre, triangle_right),
-    glyph(centre, triangle_right, dot),
-    glyph(centre, fill, triangle_right),
+    glyph(center, triangle_right),
+    glyph(center, triangle_right, dot),
+    glyph(center, fill, triangle_right),
     glyph(right, triangle_right),
     glyph(right, fill, triangle_right),
 };

@@ -76,9 +76,9 @@ struct Hatch_Pen {
         ZO_Point const ends[] = {from, to};
         with_optional_color(color, true, [&](auto const& family) {
             if (inside)
-                target.draw_clipped(family.polyline, 2, ends, family);
+                target.send_clipped(family.polyline, 2, ends, family);
             else
-                target.draw_unclipped(family.polyline, 2, ends, family);
+                target.send_unclipped(family.polyline, 2, ends, family);
         });
     }
 

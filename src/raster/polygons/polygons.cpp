@@ -18,7 +18,7 @@ constexpr int longest_strip = 64;
 template <class Point> void fill_strip(Target target, int count, Point const* points, ZO_RGB32 const* color)
 {
     with_optional_color(color, std::same_as<Point, ZO_Point>,
-                        [&](auto const& family) { target.draw_clipped(family.polytriangle, count, points, family); });
+                        [&](auto const& family) { target.send_clipped(family.polytriangle, count, points, family); });
 }
 
 void fill_convex(Target target, int count, ZO_Point const* points, ZO_RGB32 const* color)

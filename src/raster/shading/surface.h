@@ -1,6 +1,7 @@
 #pragma once
 
 #include "raster/shading/foreshortening.h"
+
 #include <zorel/raster/span.h>
 
 // The float channels of lit and textured primitives. They are stepped in one way along an edge and across a row: as

@@ -19,11 +19,10 @@ struct ZO_Clip_Piece_Context {
         float const x = within(point.x, std::minmax({a.point.x, b.point.x, c.point.x}));
         float const y = within(point.y, std::minmax({a.point.y, b.point.y, c.point.y}));
         Barycentric const shares(triangle, x, y);
-        return {{x, y, float(shares.mix(a.point.z, b.point.z, c.point.z))},
-                shares.mix(a.color, b.color, c.color),
-                {},
-                0,
-                {}};
+        Vertex<float> vertex{};
+        vertex.point = {x, y, float(shares.mix(a.point.z, b.point.z, c.point.z))};
+        vertex.color = shares.mix(a.color, b.color, c.color);
+        return vertex;
     }
 
     Target target;
@@ -83,9 +82,7 @@ void fill_finite_runs(Target target, int count, ZO_Point const* points, Attribut
         while (end < count && is_finite(points[end]))
             ++end;
         if (end - first >= 3)
-            attributes.from(first).as_family([&](auto const& family) {
-                target.draw_clipped(family.polytriangle, end - first, whole.data() + first, family);
-            });
+            send_clipped_strip(target, end - first, whole.data() + first, attributes.from(first));
     }
 }
 
@@ -94,8 +91,7 @@ void draw_by_detour(Target target, int count, ZO_DCI_Point const* points, Attrib
     if (target.rendition->transform().complex_clip)
         draw_inside_complex_clip(target, count, points, attributes);
     else if (Float_Points const floats(count, points); floats)
-        attributes.as_family(
-            [&](auto const& family) { target.draw_clipped(family.polytriangle, count, floats.data(), family); });
+        send_clipped_strip(target, count, floats.data(), attributes);
 }
 
 void draw_hatched(Target target, int count, ZO_Point const* points, Attributes const& attributes)
@@ -126,8 +122,7 @@ void draw_within_column_limit(Target target, ZO_DCI_Point const* points, Attribu
 
     ZO_Rendition narrowed = *target.rendition;
     narrowed.set_hard_clip_unrestricted(reachable);
-    attributes.as_family(
-        [&](auto const& family) { target.with(narrowed).draw_unclipped(family.polytriangle, 3, points, family); });
+    send_unclipped_strip(target.with(narrowed), 3, points, attributes);
 }
 
 } // namespace zorel

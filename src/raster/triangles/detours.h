@@ -22,7 +22,7 @@ template <class Family> void round_and_fill(Target target, int count, ZO_Point c
     if (!whole)
         return;
     if (round_within_safe_range(count, points, whole.data())) [[likely]]
-        target.draw_clipped(Family::polytriangle, count, whole.data(), family);
+        target.send_clipped(Family::polytriangle, count, whole.data(), family);
     else
         fill_finite_runs(target, count, points, family.attributes());
 }

@@ -32,7 +32,7 @@ double turn_at_top(std::span<ZO_Point const> points)
 {
     auto const top = std::ranges::max_element(points, {}, [](ZO_Point const& p) { return std::pair(p.y, p.x); });
     std::ptrdiff_t const count = std::ssize(points);
-    auto const distinct_neighbour = [&](std::ptrdiff_t stride) {
+    auto const distinct_neighbor = [&](std::ptrdiff_t stride) {
         std::ptrdiff_t const start = top - points.begin();
         std::ptrdiff_t i = start;
         do
@@ -40,7 +40,7 @@ double turn_at_top(std::span<ZO_Point const> points)
         while (i != start && coincide(points[i], *top));
         return points[i];
     };
-    return cross(*top - distinct_neighbour(-1), distinct_neighbour(1) - *top);
+    return cross(*top - distinct_neighbor(-1), distinct_neighbor(1) - *top);
 }
 
 // An edge, and how far it is to be moved.

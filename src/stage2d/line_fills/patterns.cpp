@@ -11,7 +11,7 @@ namespace {
 constexpr float diagonal = 0.785398f; // NOLINT(modernize-use-std-numbers): just under a quarter of pi
 
 struct Fill_Style {
-    bool valid() const { return spacing >= 1 && factor >= 1; }
+    bool is_valid() const { return spacing >= 1 && factor >= 1; }
     int pen_widths(std::int64_t count) const { return saturate(count * spacing); }
 
     int spacing, factor;
@@ -77,7 +77,7 @@ try {
 
 void fill(Target target, int count, ZO_DCI_Point const* points, bool polygon, Fill_Style style)
 {
-    if (count >= 1 && style.valid())
+    if (count >= 1 && style.is_valid())
         fill_figure(target, {std::span(points, count), polygon}, style);
 }
 

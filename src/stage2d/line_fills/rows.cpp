@@ -10,8 +10,8 @@ struct Direction {
     double x, y;
 };
 
-// The axes of a frame in which the fill lines are rows.
-struct Frame {
+// The axes in which the fill lines are rows.
+struct Axes {
     ZO_Point_D from_device(ZO_DCI_Point const& point) const
     {
         return {point.x * along.x + point.y * along.y, point.x * across.x + point.y * across.y, 0};
@@ -26,13 +26,13 @@ struct Frame {
     int (*to_pixel)(double) = truncate<int>;
 };
 
-constexpr Frame horizontal{{1, 0}, {0, 1}};
-constexpr Frame vertical{{0, 1}, {1, 0}};
+constexpr Axes horizontal{{1, 0}, {0, 1}};
+constexpr Axes vertical{{0, 1}, {1, 0}};
 
-// Draws in a frame, with a default rendition that has only the colour of the target's.
+// Draws along such axes, with a default rendition that has only the colour of the target's.
 class Pen {
 public:
-    Pen(Target target, Frame const& frame) : renderer_(target.renderer), rendition_(target.renderer), frame_(frame)
+    Pen(Target target, Axes const& axes) : renderer_(target.renderer), rendition_(target.renderer), axes_(axes)
     {
         if (!rendition_)
             throw Out_Of_Memory{};
@@ -47,17 +47,17 @@ public:
     ZO_Fill_Scan scan(Figure figure, Ruling ruling) const
     {
         Array<ZO_Point_D> points(figure.points.size());
-        std::ranges::transform(figure.points, points.begin(), [&](auto& point) { return frame_.from_device(point); });
-        ZO_Fill_Scan spans(points, ruling, reach(frame_.across));
-        spans.add(points, figure.polygon, frame_.scan_triangle);
+        std::ranges::transform(figure.points, points.begin(), [&](auto& point) { return axes_.from_device(point); });
+        ZO_Fill_Scan spans(points, ruling, reach(axes_.across));
+        spans.add(points, figure.polygon, axes_.scan_triangle);
         return spans;
     }
 
     // Adds a piece of a row to the path, which is drawn when the pen is lifted.
     void trace(double start, double end, double y)
     {
-        path_.push_back(frame_.to_device(start, y));
-        path_.push_back(frame_.to_device(end, y));
+        path_.push_back(axes_.to_device(start, y));
+        path_.push_back(axes_.to_device(end, y));
     }
 
     void lift()
@@ -70,7 +70,7 @@ public:
 private:
     ZO_Renderer_Data const* renderer_;
     ZO_Rendition rendition_;
-    Frame frame_;
+    Axes axes_;
     Array<ZO_DCI_Point> path_;
 };
 
@@ -79,9 +79,9 @@ bool rests_on(Row_Span const& span, Row_Span const& below)
     return span.row == below.row + 1 && span.left <= below.right && below.left <= span.right;
 }
 
-void fill_lines(Target target, Figure figure, Frame const& frame, int spacing, bool serpentine)
+void fill_lines(Target target, Figure figure, Axes const& axes, int spacing, bool serpentine)
 {
-    Pen pen(target, frame);
+    Pen pen(target, axes);
     Ruling const ruling{spacing};
     Row_Span previous{};
     pen.scan(figure, ruling).for_each_span([&](Row_Span const& span) {
@@ -93,12 +93,12 @@ void fill_lines(Target target, Figure figure, Frame const& frame, int spacing, b
     pen.lift();
 }
 
-void fill_dashes(Target target, Figure figure, Frame const& frame, Fill_Dashes dashes)
+void fill_dashes(Target target, Figure figure, Axes const& axes, Fill_Dashes dashes)
 {
-    Pen pen(target, frame);
+    Pen pen(target, axes);
     Ruling const ruling{dashes.period, dashes.offset};
     Ruling const starts{dashes.period};
-    Interval const reach = pen.reach(frame.along);
+    Interval const reach = pen.reach(axes.along);
     pen.scan(figure, ruling).for_each_span([&](Row_Span const& span) {
         // From the first dash that ends beyond the span's left end to the last that starts short of its right end.
         std::int64_t const first = starts.row_at_or_above(std::max(span.left, reach.low) - dashes.length + 1);

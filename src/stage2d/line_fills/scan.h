@@ -6,7 +6,7 @@
 
 #include <span>
 
-// Cuts a figure into spans on evenly spaced rows, in a frame where the rows are horizontal. Everything here may throw
+// Cuts a figure into spans on evenly spaced rows, in axes where the rows are horizontal. Everything here may throw
 // Out_Of_Memory.
 namespace zorel {
 

@@ -38,8 +38,7 @@ void round_piece(Target target, int count, ZO_Point_Of<Real> const* points, shor
             ZR_Preclip_Tail(codes[last], border, points + last - 1, &whole[last], advanced(given, last - 1),
                             blended ? &colors[last] : nullptr);
     }
-    attributes.as_family(
-        [&](auto const& family) { target.draw_unclipped(family.polyline, count, whole.data(), family); });
+    send_unclipped_line(target, count, whole.data(), attributes);
 }
 
 template <class Real>
@@ -67,9 +66,7 @@ void split_at_hard_clip(Target target, int count, ZO_DCI_Point const* points, At
         if ((codes[first] | codes[last]) == 0) {
             while (last + 1 < count && codes[last + 1] == 0)
                 ++last;
-            own.as_family([&](auto const& family) {
-                target.draw_clipped(family.polyline, last - first + 1, points + first, family);
-            });
+            send_clipped_line(target, last - first + 1, points + first, own);
         } else if (!(codes[first] & codes[last])) {
             ZR_Draw_Clipped_2D_Line(target.renderer, target.rendition, points + first, points + last, own.colors,
                                     own.has_vertex_colors() ? own.colors + 1 : own.colors, false);
@@ -83,7 +80,7 @@ template <class Point, class Family> void draw_thin(Target target, int count, Po
     if (count < 0 || !whole)
         return;
     if (round_within_safe_range(count, points, whole.data())) [[likely]]
-        return target.draw_unclipped(Family::polyline, count, whole.data(), family);
+        return target.send_unclipped(Family::polyline, count, whole.data(), family);
 
     for_each_finite_run(count, points, [&](int first, int length) {
         split_at_safe_range(target, length, points + first, family.attributes().from(first));
@@ -95,7 +92,7 @@ template <class Family> void draw_thin(Target target, int count, ZO_DCI_Point co
     if (count < 2)
         return;
     if (all_inside(target.rendition->hard_clip(), count, points)) [[likely]]
-        target.draw_clipped(Family::polyline, count, points, family);
+        target.send_clipped(Family::polyline, count, points, family);
     else
         split_at_hard_clip(target, count, points, family.attributes());
 }

@@ -26,7 +26,7 @@ void hand_on_or_stroke(Target const& target, int count, Point const* points, Fam
 {
     int const margin = std::max(truncate(margin_in_widths * line_width(target)), 0);
     if (lies_well_inside(target.rendition->hard_clip(), margin, count, points)) {
-        target.draw_clipped(Family::polyline, count, points, family);
+        target.send_clipped(Family::polyline, count, points, family);
         return;
     }
     stroke_polyline(target, {count, points}, family,

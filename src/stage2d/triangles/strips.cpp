@@ -21,8 +21,7 @@ void draw_clipped_triangle(Target target, Triangle<float> const& triangle)
         return;
 
     Convex_Strip<ZO_Point> const strip(workspace.piece(), triangle.carried);
-    strip.attributes(true).as_family(
-        [&](auto const& family) { target.draw_clipped(family.polytriangle, strip.count(), strip.points(), family); });
+    send_clipped_strip(target, strip.count(), strip.points(), strip.attributes(true));
 }
 
 // The part of a triangle that lies in the integer-safe rectangle, rounded. It has no points if nothing is left.
@@ -40,7 +39,7 @@ template <class Point> struct Onward {
     static void run(Target target, int count, Point const* points, Attributes const& attributes)
     {
         if (Rounded_Points const whole(count, points); whole)
-            to_2di(target, count, whole.data(), attributes);
+            send_unclipped_strip(target, count, whole.data(), attributes);
     }
 
     static void crossing(Target target, Point const* points, Attributes const& attributes)
@@ -48,14 +47,7 @@ template <class Point> struct Onward {
         auto const strip = ZR_Clip_Triangle_To_Int_Range(Triangle<decltype(Point::x)>::first_of(points, attributes),
                                                          has_perspective_parameters(*target.rendition));
         if (strip.count() > 0)
-            to_2di(target, strip.count(), strip.points(), strip.attributes(attributes.w != nullptr));
-    }
-
-private:
-    static void to_2di(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
-    {
-        attributes.as_family(
-            [&](auto const& family) { target.draw_unclipped(family.polytriangle, count, points, family); });
+            send_unclipped_strip(target, strip.count(), strip.points(), strip.attributes(attributes.w != nullptr));
     }
 };
 
@@ -64,8 +56,7 @@ template <> struct Onward<ZO_DCI_Point> {
 
     static void run(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
     {
-        attributes.as_family(
-            [&](auto const& family) { target.draw_clipped(family.polytriangle, count, points, family); });
+        send_clipped_strip(target, count, points, attributes);
     }
 
     static void crossing(Target target, ZO_DCI_Point const* points, Attributes const& attributes)
@@ -114,7 +105,7 @@ template <class Point, class Family>
     if (count < 0 || !whole)
         return;
     if (round_within_safe_range(count, points, whole.data())) [[likely]]
-        target.draw_unclipped(Family::polytriangle, count, whole.data(), family);
+        target.send_unclipped(Family::polytriangle, count, whole.data(), family);
     else
         split_strip(target, count, points, family.attributes());
 }
@@ -126,7 +117,7 @@ template <class Family>
         return;
     // A lit mesh comes one triangle at a time, which needs neither a loop nor a scratch array.
     if (ZO_DCI_Point whole[3]; count == 3 && round_within_safe_range(3, points, whole))
-        target.draw_unclipped(Family::polytriangle, 3, whole, family);
+        target.send_unclipped(Family::polytriangle, 3, whole, family);
     else
         round_strip(target, count, points, family);
 }
@@ -136,7 +127,7 @@ template <class Family> void draw_2di_strip(Target target, int count, ZO_DCI_Poi
     if (drawn_as_shaped_strip(target, count, points, family) || count < 2)
         return;
     if (all_inside(target.rendition->hard_clip(), count, points)) [[likely]]
-        target.draw_clipped(Family::polytriangle, count, points, family);
+        target.send_clipped(Family::polytriangle, count, points, family);
     else
         split_strip(target, count, points, family.attributes());
 }

@@ -74,7 +74,7 @@ void cut_polyline(Target target, ZO_Cutting_Plane_Set const& planes, int count, 
             draw_part(target, points + i, attributes.from(i), *part);
 }
 
-ZO_Shape_Color coloring_of(bool segment_colors)
+ZO_Shape_Color coloring_for(bool segment_colors)
 {
     return segment_colors ? ZO_Shape_Color::Per_Item : ZO_Shape_Color::Per_Vertex;
 }
@@ -86,7 +86,7 @@ void ZR_Cut_2DW_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* r
                          bool segment_colors, ZO_Parameter const* parameters, float const* w, ZO_Vector const* normals)
 {
     cut_polyline({renderer, rendition}, *planes, count, points,
-                 {colors, coloring_of(segment_colors), parameters, w, normals});
+                 {colors, coloring_for(segment_colors), parameters, w, normals});
 }
 
 void ZR_Cut_2DW_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
@@ -95,5 +95,5 @@ void ZR_Cut_2DW_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* r
                          ZO_Vector const* normals)
 {
     cut_polyline({renderer, rendition}, *planes, count, points,
-                 {colors, coloring_of(segment_colors), parameters, w, normals});
+                 {colors, coloring_for(segment_colors), parameters, w, normals});
 }

@@ -9,7 +9,7 @@ namespace zorel {
 
 inline void draw_line(Target target, int count, ZO_Point const* points, Attributes const& attributes)
 {
-    attributes.as_family([&](auto const& family) { target.draw_unclipped(family.polyline, count, points, family); });
+    send_unclipped_line(target, count, points, attributes);
 }
 
 // The 2DD routines have no use for texture parameters or positions.
@@ -31,7 +31,7 @@ inline void draw_line(Target target, int count, ZO_Point_D const* points, Attrib
 // For a line that lies inside the hard clip rectangle. Only float points can skip a stage.
 inline void draw_inside_line(Target target, int count, ZO_Point const* points, Attributes const& attributes)
 {
-    attributes.as_family([&](auto const& family) { target.draw_clipped(family.polyline, count, points, family); });
+    send_clipped_line(target, count, points, attributes);
 }
 
 inline void draw_inside_line(Target target, int count, ZO_Point_D const* points, Attributes const& attributes)

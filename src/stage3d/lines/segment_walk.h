@@ -11,18 +11,18 @@
 namespace zorel {
 
 // What a line carries. Normals and positions belong to the vertices.
-struct Line_Arrays {
+struct Segment_Arrays {
     Strip_Array<ZO_RGB32> colors{};
     ZO_Vector const* normals = nullptr;
     ZO_Point const* positions = nullptr;
 };
 
 // Joined segments in front of the w limit, gathered into the arrays of one polyline. False when memory has run out.
-template <class Real> class Line_Run {
+template <class Real> class Segment_Run {
 public:
     // The run has a colour for each point or for each segment, or none, as `coloring` says.
-    Line_Run(Frame const& frame, Projected<Real> const& projected, int capacity, ZO_Shape_Color coloring,
-             ZO_Vector const* normals, ZO_Point const* positions)
+    Segment_Run(Frame const& frame, Projected<Real> const& projected, int capacity, ZO_Shape_Color coloring,
+                ZO_Vector const* normals, ZO_Point const* positions)
         : frame_(frame), projected_(projected), coloring_(coloring), vertex_normals_(normals),
           vertex_positions_(positions), points_(capacity), colors_(has_colors() ? capacity : 0),
           normals_(normals ? capacity : 0), w_(normals ? capacity : 0), positions_(positions ? capacity : 0)
@@ -122,24 +122,23 @@ public:
     Link_Reader<2> segments() const { return list_ ? Link_Reader<2>(*list_) : Link_Reader<2>(projected_.count); }
 
     // In as few calls as there can be.
-    void draw(Line_Arrays const& arrays) const
+    void draw(Segment_Arrays const& arrays) const
     {
         if (list_ || frame_.planes || !projected_.all_inside() || !arrays.colors.reaches(projected_.count - 2))
             return draw_runs(arrays);
-        draw_inside_line(
-            frame_.target, projected_.count, projected_.points.data(),
-            {.colors = arrays.colors.data(),
-             .coloring = arrays.colors.is_single() ? ZO_Shape_Color(ZO_Shape_Color::Single) : coloring_of(arrays),
-             .w = arrays.normals ? projected_.w.data() : nullptr,
-             .normals = arrays.normals,
-             .positions = arrays.positions});
+        draw_inside_line(frame_.target, projected_.count, projected_.points.data(),
+                         {.colors = arrays.colors.data(),
+                          .coloring = coloring_of(arrays.colors),
+                          .w = arrays.normals ? projected_.w.data() : nullptr,
+                          .normals = arrays.normals,
+                          .positions = arrays.positions});
     }
 
     // Draws each segment that may be seen by itself. color(segment, colors) gives the colours of its two ends, or false
     // to have it left out.
     template <class Color> void draw_each(ZO_Vector const* normals, Color color) const
     {
-        Line_Run run(frame_, projected_, 2, ZO_Shape_Color::Per_Vertex, normals, nullptr);
+        Segment_Run run(frame_, projected_, 2, ZO_Shape_Color::Per_Vertex, normals, nullptr);
         for (Link_Reader<2> reader = segments(); Segment const* const segment = reader.next();) {
             auto const [a, b] = segment->vertices;
             ZO_RGB32 colors[2];
@@ -151,18 +150,13 @@ public:
     }
 
 private:
-    static ZO_Shape_Color coloring_of(Line_Arrays const& arrays)
-    {
-        if (!arrays.colors)
-            return ZO_Shape_Color::None;
-        return arrays.colors.is_per_link() ? ZO_Shape_Color::Per_Item : ZO_Shape_Color::Per_Vertex;
-    }
-
     // Segments beyond an edge of the hard clip rectangle stay in their runs, so that a dash pattern keeps its phase.
-    void draw_runs(Line_Arrays const& arrays) const
+    void draw_runs(Segment_Arrays const& arrays) const
     {
-        Line_Run run(frame_, projected_, list_ ? strip_capacity(*list_) : projected_.count, coloring_of(arrays),
-                     arrays.normals, arrays.positions);
+        ZO_Shape_Color const coloring =
+            arrays.colors.is_per_link() ? ZO_Shape_Color(ZO_Shape_Color::Per_Item) : coloring_of(arrays.colors);
+        Segment_Run run(frame_, projected_, list_ ? strip_capacity(*list_) : projected_.count, coloring, arrays.normals,
+                        arrays.positions);
         if (!run)
             return;
         for (Link_Reader<2> reader = segments(); Segment const* const segment = reader.next();) {

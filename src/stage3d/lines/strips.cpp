@@ -1,8 +1,6 @@
 #include "stage3d/lighting.h"
 #include "stage3d/lines/segment_walk.h"
 
-#include <climits>
-
 using namespace zorel;
 
 namespace {
@@ -79,18 +77,15 @@ void light_segments(Segment_Walk<Real> const& walk, ZO_Segment_Set_Data const& s
             return has_normal;
         });
 
-    // Each segment has one colour, so all are shaded beforehand and the strip can travel in runs.
-    bool const colors_vary = colors && !colors.is_single();
-    int const count = std::min(strip.segment_normal_count, colors_vary ? strip.segment_color_count : INT_MAX);
-    Scratch<ZO_RGB32> table(count);
-    if (!table)
+    Link_Table const table(strip, colors);
+    Scratch<ZO_RGB32> lit(table.count);
+    if (!lit)
         return;
-    std::fill_n(table.data(), count, walk.rendition().front_color());
+    std::fill_n(lit.data(), table.count, walk.rendition().front_color());
     for (Link_Reader<2> reader = walk.segments(); Segment const* const segment = reader.next();)
-        if (segment->index < count)
-            table[segment->index] = shade(*segment, 1);
-    walk.draw({colors_vary ? Strip_Array<ZO_RGB32>::per_link(table.data(), count)
-                           : Strip_Array<ZO_RGB32>::per_link_or_single(table.data(), count)});
+        if (segment->index < table.count)
+            lit[segment->index] = shade(*segment, 1);
+    walk.draw({table.over(lit.data())});
 }
 
 template <class Real> void draw_linestrip(Target caller, ZO_Linestrip& strip, ZO_Point_Of<Real> const* object_points)

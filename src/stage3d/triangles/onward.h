@@ -9,7 +9,7 @@ namespace zorel {
 
 template <class Family> void draw_strip(Target target, int count, ZO_Point const* points, Family const& family)
 {
-    target.draw_unclipped(Family::polytriangle, count, points, family);
+    target.send_unclipped(Family::polytriangle, count, points, family);
 }
 
 template <class Family> void draw_strip(Target target, int count, ZO_Point_D const* points, Family const& family)
@@ -32,7 +32,7 @@ template <class Family> void draw_strip(Target target, int count, ZO_Point_D con
 
 inline void draw_strip(Target target, int count, ZO_Point const* points, Attributes const& attributes)
 {
-    attributes.as_family([&](auto const& family) { draw_strip(target, count, points, family); });
+    send_unclipped_strip(target, count, points, attributes);
 }
 
 inline void draw_strip(Target target, int count, ZO_Point_D const* points, Attributes const& attributes)
@@ -41,12 +41,12 @@ inline void draw_strip(Target target, int count, ZO_Point_D const* points, Attri
 }
 
 // For a strip that lies inside the hard clip rectangle. Only float points can skip a stage.
-inline void draw_whole_strip(Target target, int count, ZO_Point const* points, Attributes const& attributes)
+inline void draw_inside_strip(Target target, int count, ZO_Point const* points, Attributes const& attributes)
 {
-    attributes.as_family([&](auto const& family) { target.draw_clipped(family.polytriangle, count, points, family); });
+    send_clipped_strip(target, count, points, attributes);
 }
 
-inline void draw_whole_strip(Target target, int count, ZO_Point_D const* points, Attributes const& attributes)
+inline void draw_inside_strip(Target target, int count, ZO_Point_D const* points, Attributes const& attributes)
 {
     draw_strip(target, count, points, attributes);
 }

@@ -16,7 +16,7 @@ template <class Real> void draw_polytriangle(Target caller, int count, ZO_Point_
     Frame const frame(caller);
     ZO_Point_Of<Real> const* const points = projected.points.data();
     if (std::same_as<Real, float> && projected.all_inside() && !frame.planes)
-        return draw_whole_strip(frame.target, count, points, {});
+        return draw_inside_strip(frame.target, count, points, {});
 
     for (int first = 0; first + 2 < count; ++first) {
         Face const face{{first, first + 1, first + 2}, first, false};

@@ -1,20 +1,18 @@
 #include "stage3d/lighting.h"
-#include "stage3d/triangles/strip_walk.h"
+#include "stage3d/triangles/face_walk.h"
 
 #include <zorel/stage3d/triangles.h>
-
-#include <climits>
 
 using namespace zorel;
 
 namespace {
 
-template <class Real> World_Positions<Real> world_positions(Strip_Walk<Real> const& walk)
+template <class Real> World_Positions<Real> world_positions(Face_Walk<Real> const& walk)
 {
     return {walk.rendition(), walk.strip().point_count, walk.object_points()};
 }
 
-template <class Real> void draw_textured(Strip_Walk<Real> const& walk, Strip_Array<ZO_RGB32> colors)
+template <class Real> void draw_textured(Face_Walk<Real> const& walk, Strip_Array<ZO_RGB32> colors)
 {
     World_Normals const normals = uses_vertex_normals(walk.rendition(), walk.strip())
                                       ? World_Normals::of_vertices(walk.rendition(), walk.strip())
@@ -23,7 +21,7 @@ template <class Real> void draw_textured(Strip_Walk<Real> const& walk, Strip_Arr
         walk.draw({colors, Strip_Array<ZO_Parameter>::per_vertex(walk.strip().vertex_parameters), normals.array});
 }
 
-template <class Real> void draw_phong(Strip_Walk<Real> const& walk, Strip_Array<ZO_RGB32> colors)
+template <class Real> void draw_phong(Face_Walk<Real> const& walk, Strip_Array<ZO_RGB32> colors)
 {
     World_Normals const normals = World_Normals::of_vertices(walk.rendition(), walk.strip());
     if (!normals)
@@ -60,7 +58,7 @@ template <class Real> Face_Normal geometric_normal(World_Positions<Real> const& 
 }
 
 // A vertex is shaded once for the faces round it that are seen from the front, and once for those seen from behind.
-template <class Real> void light_vertices(Strip_Walk<Real> const& walk, Strip_Array<ZO_RGB> colors)
+template <class Real> void light_vertices(Face_Walk<Real> const& walk, Strip_Array<ZO_RGB> colors)
 {
     ZO_Rendition const& rendition = walk.rendition();
     World_Positions const positions = world_positions(walk);
@@ -91,7 +89,7 @@ template <class Real> void light_vertices(Strip_Walk<Real> const& walk, Strip_Ar
     });
 }
 
-template <class Real> void light_faces(Strip_Walk<Real> const& walk, Strip_Array<ZO_RGB> colors)
+template <class Real> void light_faces(Face_Walk<Real> const& walk, Strip_Array<ZO_RGB> colors)
 {
     World_Positions const positions = world_positions(walk);
     World_Normals const normals = World_Normals::of_links(walk.rendition(), walk.strip());
@@ -110,19 +108,15 @@ template <class Real> void light_faces(Strip_Walk<Real> const& walk, Strip_Array
             return has_normal;
         });
 
-    // Each face has one colour, so all are shaded beforehand and the strip can travel in runs.
-    bool const colors_vary = colors && !colors.is_single();
-    int const count =
-        std::min(walk.strip().segment_normal_count, colors_vary ? walk.strip().segment_color_count : INT_MAX);
-    Color_Cache table(count);
-    if (!table)
+    Link_Table const table(walk.strip(), colors);
+    Color_Cache lit(table.count);
+    if (!lit)
         return;
     for_each_face(walk.strip(), [&](Face const& face) {
-        if (face.index < count && !walk.is_culled(face))
-            table.get(face.index, [&] { return shade(face, 2); });
+        if (face.index < table.count && !walk.is_culled(face))
+            lit.get(face.index, [&] { return shade(face, 2); });
     });
-    walk.draw({colors_vary ? Strip_Array<ZO_RGB32>::per_link(table.data(), count)
-                           : Strip_Array<ZO_RGB32>::per_link_or_single(table.data(), count)});
+    walk.draw({table.over(lit.data())});
 }
 
 template <class Real> void draw_tristrip(Target caller, ZO_Tristrip& strip, ZO_Point_Of<Real> const* object_points)
@@ -143,12 +137,12 @@ template <class Real> void draw_tristrip(Target caller, ZO_Tristrip& strip, ZO_P
     // The colours come first, because building them may give the strip another body.
     if (lit && !phong) {
         Strip_Array<ZO_RGB> const colors = float_colors(strip);
-        if (Strip_Walk const walk(frame, *strip, projected, smooth); walk)
+        if (Face_Walk const walk(frame, *strip, projected, smooth); walk)
             smooth ? light_vertices(walk, colors) : light_faces(walk, colors);
         return;
     }
     Strip_Array<ZO_RGB32> const colors = packed_colors(strip);
-    Strip_Walk const walk(frame, *strip, projected, false);
+    Face_Walk const walk(frame, *strip, projected, false);
     if (!walk)
         return;
     if (textured)

@@ -12,7 +12,7 @@
 namespace zorel {
 
 // What a family sends with its points. The arrays that are present choose the action, as in Attributes.
-struct Strip_Attributes {
+struct Face_Arrays {
     bool is_shaded_per_pixel() const { return parameters || normals; }
     // Those families take a value for each vertex only, so the values of faces cannot share a run.
     bool needs_single_triangles() const
@@ -28,14 +28,14 @@ struct Strip_Attributes {
 };
 
 // The triangles that are waiting to be sent. False when memory has run out.
-template <class Real> class Run {
+template <class Real> class Face_Run {
 public:
-    Run(Target target, Projected<Real> const& projected, Strip_Attributes const& source, int capacity)
-        : target_(target), colorized_(source.colors.is_per_link() && !source.is_shaded_per_pixel()),
+    Face_Run(Target target, Projected<Real> const& projected, Face_Arrays const& arrays, int capacity)
+        : target_(target), colorized_(arrays.colors.is_per_link() && !arrays.is_shaded_per_pixel()),
           points_(Strip_Array<ZO_Point_Of<Real>>::per_vertex(projected.points.data()), capacity),
-          w_(Strip_Array<float>::per_vertex(source.is_shaded_per_pixel() ? projected.w.data() : nullptr), capacity),
-          colors_(source.colors, capacity), parameters_(source.parameters, capacity),
-          normals_(source.normals, capacity), positions_(source.positions, capacity)
+          w_(Strip_Array<float>::per_vertex(arrays.is_shaded_per_pixel() ? projected.w.data() : nullptr), capacity),
+          colors_(arrays.colors, capacity), parameters_(arrays.parameters, capacity),
+          normals_(arrays.normals, capacity), positions_(arrays.positions, capacity)
     {}
 
     explicit operator bool() const { return points_ && w_ && colors_ && parameters_ && normals_ && positions_; }
@@ -52,7 +52,8 @@ public:
         }
     }
 
-    void send()
+    // Draws the run, if one has been started, and makes room for the next.
+    void finish()
     {
         if (count_ == 0)
             return;
@@ -78,11 +79,11 @@ private:
     Run_Buffer<ZO_Point> positions_;
 };
 
-template <class Real> class Strip_Walk {
+template <class Real> class Face_Walk {
 public:
     // `needs_sides` asks for is_front() even without culling. The strip must keep its body from here on.
-    Strip_Walk(Frame const& frame, ZO_Segment_Set_Data const& strip, Projected_Faces<Real> const& projected,
-               bool needs_sides)
+    Face_Walk(Frame const& frame, ZO_Segment_Set_Data const& strip, Projected_Faces<Real> const& projected,
+              bool needs_sides)
         : frame_(frame), strip_(strip), projected_(projected),
           culling_(frame.target.rendition->misc().backface_culling && (strip.segment_normals || strip.vertex_normals))
     {
@@ -106,27 +107,27 @@ public:
     bool is_front(Face const& face) const { return facing_->is_front(face); }
     bool is_culled(Face const& face) const { return culling_ && !is_front(face); }
 
-    void draw(Strip_Attributes const& attributes) const
+    void draw(Face_Arrays const& arrays) const
     {
-        if (can_go_whole(attributes))
-            return draw_whole(attributes);
+        if (can_go_whole(arrays))
+            return draw_whole(arrays);
 
-        Run<Real> run(frame_.target, projected_, attributes, strip_capacity(strip_));
+        Face_Run<Real> run(frame_.target, projected_, arrays, strip_capacity(strip_));
         if (!run)
             return;
         for (Link_Reader<3> faces(strip_); Face const* const face = faces.next();) {
-            bool const dropped = is_dropped(*face) || !attributes.reach(face->index);
+            bool const dropped = is_dropped(*face) || !arrays.reach(face->index);
             bool const alone = is_drawn_alone(*face);
-            if (dropped || alone || !face->continues || attributes.needs_single_triangles())
-                run.send();
+            if (dropped || alone || !face->continues || arrays.needs_single_triangles())
+                run.finish();
             if (dropped)
                 continue;
             if (alone)
-                clip_or_cut(*face, attributes);
+                clip_or_cut(*face, arrays);
             else
                 run.add(*face);
         }
-        run.send();
+        run.finish();
     }
 
     // Draws each face as a Gouraud triangle of its own. light(face, colors) gives it three colours, or returns false.
@@ -159,20 +160,17 @@ private:
     bool is_untroubled() const { return projected_.all_inside() && !culling_ && !frame_.planes; }
 
     // Phong strips never do.
-    bool can_go_whole(Strip_Attributes const& attributes) const
+    bool can_go_whole(Face_Arrays const& arrays) const
     {
-        return is_natural(strip_) && is_untroubled() && attributes.reach(projected_.count - 3) &&
-               !attributes.needs_single_triangles() && (attributes.parameters || !attributes.normals);
+        return is_natural(strip_) && is_untroubled() && arrays.reach(projected_.count - 3) &&
+               !arrays.needs_single_triangles() && (arrays.parameters || !arrays.normals);
     }
 
-    void draw_whole(Strip_Attributes const& attributes) const
+    void draw_whole(Face_Arrays const& arrays) const
     {
-        ZO_Shape_Color const coloring = attributes.colors.is_single()     ? ZO_Shape_Color::Single
-                                        : attributes.colors.is_per_link() ? ZO_Shape_Color::Per_Item
-                                                                          : ZO_Shape_Color::Per_Vertex;
-        draw_whole_strip(frame_.target, projected_.count, projected_.points.data(),
-                         {attributes.colors.data(), coloring, attributes.parameters.data(), projected_.w.data(),
-                          attributes.normals.data()});
+        draw_inside_strip(frame_.target, projected_.count, projected_.points.data(),
+                          {arrays.colors.data(), coloring_of(arrays.colors), arrays.parameters.data(),
+                           projected_.w.data(), arrays.normals.data()});
     }
 
     Corner<Real> corner(Face const& face, std::size_t k, ZO_RGB32 const* color, ZO_Parameter const* parameter = nullptr,
@@ -181,12 +179,11 @@ private:
         return {projected_.points[face.vertices[k]], color, parameter, projected_.w[face.vertices[k]], normal};
     }
 
-    void clip_or_cut(Face const& face, Strip_Attributes const& attributes) const
+    void clip_or_cut(Face const& face, Face_Arrays const& arrays) const
     {
         auto const at = [&](std::size_t k) {
-            ZO_RGB32 const* const color =
-                k > 0 && attributes.colors.is_per_link() ? nullptr : attributes.colors.at(face, k);
-            return corner(face, k, color, attributes.parameters.at(face, k), attributes.normals.at(face, k));
+            ZO_RGB32 const* const color = k > 0 && arrays.colors.is_per_link() ? nullptr : arrays.colors.at(face, k);
+            return corner(face, k, color, arrays.parameters.at(face, k), arrays.normals.at(face, k));
         };
         clip_or_cut(face, Triangle<Real>(at(0), at(1), at(2)));
     }
