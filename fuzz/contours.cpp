@@ -12,6 +12,8 @@ using Operation = ZO_Contour_Operation;
 using Rule = ZO_Contour_Fill_Rule;
 
 constexpr int grid_size = 8;
+// Each operation may square the number of points, so a chain of them can make a million triangles of 93 points.
+constexpr int most_points_fed_back = 2000;
 // Crossings are rounded to the precision of the points. The smallest triangle on the grid has the area 0.5.
 template <class Real> constexpr double area_tolerance = std::is_same_v<Real, float> ? 1e-3 : 1e-8;
 
@@ -213,7 +215,8 @@ private:
         ZO_Contour_Set const result = a.process(operation, b);
         if (on_grid_ && operation < Operation::Keep_Inside && a.precision() == b.precision())
             require_area(Area_Gauge(result).area(), Area_Gauge(a, b).area(operation), "an operation keeps its area");
-        cut_into_pieces(result);
+        if (result.point_count() <= most_points_fed_back)
+            cut_into_pieces(result);
     }
 
     void normalize(ZO_Contour_Set const& set)
