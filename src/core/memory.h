@@ -1,6 +1,7 @@
 #pragma once
 
 #include <zorel/core/global.h>
+#include <zorel/core/object.h>
 
 #include <cstddef>
 #include <cstring>
@@ -41,13 +42,17 @@ template <class T> T* duplicate_array(T const* source, std::ptrdiff_t count) noe
     return array;
 }
 
+// Disposes of a new body that could not get all its memory. Accepts null.
+inline std::nullptr_t discard(ZO_Object const* body)
+{
+    delete body;
+    return nullptr;
+}
+
 // Passes a new body on if its constructor got the array that it needs; otherwise deletes it and gives null.
 template <class Body, class T> Body* if_complete(Body* body, T* Body::*array)
 {
-    if (body && body->*array)
-        return body;
-    delete body;
-    return nullptr;
+    return body && body->*array ? body : discard(body);
 }
 
 // An uninitialised array for the length of a call: on the stack up to N elements, on the heap beyond.

@@ -9,6 +9,19 @@
 
 using namespace zorel;
 
+namespace {
+
+ZO_String sum_of(char const* front, char const* back)
+{
+    ZO_String sum = front;
+    // A front that could not be copied must not pass for a null one.
+    if (sum.text() || !front)
+        sum.concatenate(back);
+    return sum;
+}
+
+} // namespace
+
 void* ZO_String::operator new(std::size_t size) noexcept
 {
     return alloc(size);
@@ -98,17 +111,15 @@ void ZO_String::adopt(char* text, int length)
 
 ZO_String operator+(ZO_String const& a, ZO_String const& b)
 {
-    return a + b.text();
+    return sum_of(a.text(), b.text());
 }
 
 ZO_String operator+(char const* a, ZO_String const& b)
 {
-    return ZO_String(a) + b.text();
+    return sum_of(a, b.text());
 }
 
 ZO_String operator+(ZO_String const& a, char const* b)
 {
-    ZO_String sum = a;
-    sum.concatenate(b);
-    return sum;
+    return sum_of(a.text(), b);
 }

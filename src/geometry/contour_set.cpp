@@ -274,7 +274,9 @@ void ZO_Contour_Set::set_fill_rule(ZO_Contour_Fill_Rule rule)
     if (!*this || rule == fill_rule())
         return;
     ZO_Contour_Workspace const axes = get()->workspace; // which a clone would not have
-    ZO_Contour_Set_Data* const data = modify();
+    ZO_Contour_Set_Data* const data = modify_or_release();
+    if (!data)
+        return;
     data->workspace = axes;
     data->fill_rule = rule;
     data->normalized.release();
@@ -282,6 +284,6 @@ void ZO_Contour_Set::set_fill_rule(ZO_Contour_Fill_Rule rule)
 
 void ZO_Contour_Set::force_projection(ZO_Vector const& direction)
 {
-    if (*this)
-        modify()->force_projection(direction);
+    if (ZO_Contour_Set_Data* const data = modify_or_release())
+        data->force_projection(direction);
 }

@@ -3,8 +3,6 @@
 #include "core/color_packing.h"
 #include "core/memory.h"
 
-#include <zorel/core/object.h>
-
 #include <algorithm>
 
 namespace zorel {
@@ -43,8 +41,8 @@ public:
         return assign(source, count, copy || !source) ? std::max(count, 0) : 0;
     }
 
-    // For a clone, whose array is absent where the original's is, and borrows nothing that the original owns.
-    bool clone(T const* source, int count) const { return !source || count == 0 || own(source, count); }
+    // For a clone, whose array is absent only where the original's is: an empty list is not the same as none.
+    bool clone(T const* source, int count) const { return !source || assign(source, count, true); }
 
 private:
     void replace(T* array, int owned_count) const
@@ -70,13 +68,6 @@ template <class To, class From> void derive_colors(Record_Array<To> target, From
         else
             return unpack(color);
     });
-}
-
-// Disposes of a clone that could not get its arrays.
-inline ZO_Counted* discard(ZO_Counted const* clone)
-{
-    delete clone;
-    return nullptr;
 }
 
 } // namespace zorel

@@ -84,30 +84,30 @@ void ZO_Segment_Set_Data::validate_segment_rgb32()
 
 void ZO_Segment_Set::set_segment_colors(int count, ZO_RGB const* colors, bool copy)
 {
-    if (*this)
-        modify()->set_segment_colors(count, colors, copy);
+    if (ZO_Segment_Set_Data* const body = modify_or_release())
+        body->set_segment_colors(count, colors, copy);
 }
 
 void ZO_Segment_Set::set_segment_colors(int count, ZO_RGB32 const* colors, bool copy)
 {
-    if (*this)
-        modify()->set_segment_colors(count, colors, copy);
+    if (ZO_Segment_Set_Data* const body = modify_or_release())
+        body->set_segment_colors(count, colors, copy);
 }
 
 void ZO_Segment_Set::set_segment_normals(int count, ZO_Vector const* normals, bool copy)
 {
-    if (*this)
-        modify()->set_segment_normals(count, normals, copy);
+    if (ZO_Segment_Set_Data* const body = modify_or_release())
+        body->set_segment_normals(count, normals, copy);
 }
 
 void ZO_Segment_Set::validate_segment_rgb()
 {
-    if (*this && !get()->segment_rgb && get()->segment_rgb32)
-        modify()->validate_segment_rgb();
+    if (*this && !get()->segment_rgb && get()->segment_rgb32 && try_modify())
+        get()->validate_segment_rgb();
 }
 
 void ZO_Segment_Set::validate_segment_rgb32()
 {
-    if (*this && !get()->segment_rgb32 && get()->segment_rgb)
-        modify()->validate_segment_rgb32();
+    if (*this && !get()->segment_rgb32 && get()->segment_rgb && try_modify())
+        get()->validate_segment_rgb32();
 }

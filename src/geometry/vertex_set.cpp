@@ -91,7 +91,7 @@ bool ZO_Vertex_Set_Data::copy_arrays(ZO_Vertex_Set_Data const& source)
            normals_of(*this).clone(source.vertex_normals, point_count) &&
            parameters_of(*this).clone(source.vertex_parameters, point_count) &&
            homogeneous_of(*this).clone(source.homogeneous, point_count) &&
-           list_of(*this).clone(source.connectivity, connectivity_length);
+           (natural || list_of(*this).clone(source.connectivity, connectivity_length));
 }
 
 void ZO_Vertex_Set_Data::set_vertex_colors(ZO_RGB const* colors, bool copy)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 // Reading the strips of a segment set. Its list and its arrays come from a host unchecked, so they are checked here.
 namespace zorel {
@@ -174,22 +175,27 @@ private:
 };
 
 // A strip's colours in one form: those of its vertices, or else those of its links. A form that is missing is built on
-// the primitive, to be there the next time; that may give the handle a body of its own.
-inline Strip_Array<ZO_RGB32> packed_colors(ZO_Segment_Set& strip)
+// the primitive, to be there the next time; that may give the handle a body of its own. Nothing comes back when
+// memory has run out.
+inline std::optional<Strip_Array<ZO_RGB32>> packed_colors(ZO_Segment_Set& strip)
 {
     strip.validate_vertex_rgb32();
     if (strip->vertex_rgb32)
         return Strip_Array<ZO_RGB32>::per_vertex(strip->vertex_rgb32);
     strip.validate_segment_rgb32();
+    if (strip->vertex_rgb || (strip->segment_rgb && !strip->segment_rgb32))
+        return std::nullopt;
     return Strip_Array<ZO_RGB32>::per_link_or_single(strip->segment_rgb32, strip->segment_color_count);
 }
 
-inline Strip_Array<ZO_RGB> float_colors(ZO_Segment_Set& strip)
+inline std::optional<Strip_Array<ZO_RGB>> float_colors(ZO_Segment_Set& strip)
 {
     strip.validate_vertex_rgb();
     if (strip->vertex_rgb)
         return Strip_Array<ZO_RGB>::per_vertex(strip->vertex_rgb);
     strip.validate_segment_rgb();
+    if (strip->vertex_rgb32 || (strip->segment_rgb32 && !strip->segment_rgb))
+        return std::nullopt;
     return Strip_Array<ZO_RGB>::per_link_or_single(strip->segment_rgb, strip->segment_color_count);
 }
 

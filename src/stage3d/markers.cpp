@@ -77,6 +77,8 @@ void ZR_Standard_Draw_3D_Markerstrip(ZO_Renderer_Data const* renderer, ZO_Rendit
     if (!strip || strip->point_count < 1)
         return;
     strip.validate_vertex_rgb32();
+    if (strip->vertex_rgb && !strip->vertex_rgb32) // memory has run out
+        return;
 
     Marker_Points const points({renderer, rendition}, *strip);
     if (is_natural(*strip))

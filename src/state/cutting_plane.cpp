@@ -1,5 +1,9 @@
 #include <zorel/state/cutting_plane.h>
 
+#include "core/memory.h"
+
+using namespace zorel;
+
 ZO_Cutting_Plane_Data* ZO_Cutting_Plane_Data::copy() const
 {
     return new ZO_Cutting_Plane_Data(*this);
@@ -16,11 +20,11 @@ ZO_Cutting_Plane::ZO_Cutting_Plane(ZO_Plane_D const& plane) : ZO_Pointer(new ZO_
 ZO_Cutting_Plane_Set_Data* ZO_Cutting_Plane_Set_Data::copy() const
 {
     auto* const clone = new ZO_Cutting_Plane_Set_Data;
-    if (clone) {
-        for (ZO_Cutting_Plane const& plane : planes)
-            clone->add(plane);
-    }
-    return clone;
+    if (!clone)
+        return nullptr;
+    for (ZO_Cutting_Plane const& plane : planes)
+        clone->add(plane);
+    return clone->count == count ? clone : discard(clone);
 }
 
 void ZO_Cutting_Plane_Set_Data::add(ZO_Cutting_Plane const& plane)
@@ -38,8 +42,8 @@ void ZO_Cutting_Plane_Set::add(ZO_Cutting_Plane const& plane)
 {
     if (!*this)
         allocate();
-    if (*this)
-        modify()->add(plane);
+    if (auto* const set = try_modify())
+        set->add(plane);
 }
 
 // Each plane remembers its own matrix, because it may have been added since the set's last validation, or have been

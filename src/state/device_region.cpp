@@ -43,10 +43,8 @@ ZO_Contour_Set zorel::in_device_form(ZO_Contour_Set const& region)
     if (region.point_count() == 0)
         return region;
     ZO_Contour_Set result = region.points() ? region : float_copy(region);
-    // Null would mean no clip at all, whereas nothing can be cut to the double points.
-    if (!result)
-        return region;
-    if (!is_level(std::span(result.points(), result.point_count())))
+    if (result && !is_level(std::span(result.points(), result.point_count())))
         result.force_projection(depth_axis);
-    return result;
+    // Null would mean no clip at all.
+    return result ? result : ZO_Contour_Set(0, static_cast<ZO_Point const*>(nullptr), false);
 }

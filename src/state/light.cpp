@@ -1,5 +1,6 @@
 #include <zorel/state/light.h>
 
+#include "core/memory.h"
 #include "state/narrowed_position.h"
 
 using namespace zorel;
@@ -13,11 +14,11 @@ ZO_Lighting_Info ZO_Filter_Data::illuminate_d(ZO_Rendition const* rendition, ZO_
 ZO_Light_Set_Data* ZO_Light_Set_Data::copy() const
 {
     auto* const clone = new ZO_Light_Set_Data;
-    if (clone) {
-        for (ZO_Filter const& filter : filters)
-            clone->add(filter);
-    }
-    return clone;
+    if (!clone)
+        return nullptr;
+    for (ZO_Filter const& filter : filters)
+        clone->add(filter);
+    return clone->count == count ? clone : discard(clone);
 }
 
 void ZO_Light_Set_Data::add(ZO_Filter const& filter)
@@ -35,8 +36,8 @@ void ZO_Light_Set::add(ZO_Filter const& filter)
 {
     if (!*this)
         allocate();
-    if (*this)
-        modify()->add(filter);
+    if (auto* const set = try_modify())
+        set->add(filter);
 }
 
 void ZO_Light_Set::allocate()

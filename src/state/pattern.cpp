@@ -26,12 +26,26 @@ short const* make_dash_record(int count, short const* lengths, short period)
     return record;
 }
 
+void delete_line_sets(ZO_Parallel_Line_Set const* sets, int count)
+{
+    std::destroy_n(sets, count);
+    deallocate(sets);
+}
+
+// Null when memory has run out.
 ZO_Parallel_Line_Set const* duplicate_line_sets(ZO_Parallel_Line_Set const* sets, int count)
 {
     auto* const copies = static_cast<ZO_Parallel_Line_Set*>(allocate(count * sizeof(ZO_Parallel_Line_Set)));
-    if (copies)
-        std::uninitialized_copy_n(sets, count, copies);
-    return copies;
+    if (!copies)
+        return nullptr;
+    std::uninitialized_copy_n(sets, count, copies);
+    auto const has_its_dashes = [](auto const& copy, auto const& set) {
+        return copy.dashes || set.dash_count <= 0 || !set.dashes;
+    };
+    if (std::equal(copies, copies + count, sets, has_its_dashes))
+        return copies;
+    delete_line_sets(copies, count);
+    return nullptr;
 }
 
 } // namespace
@@ -137,10 +151,8 @@ ZO_Hatch_Pattern_Data::ZO_Hatch_Pattern_Data(ZO_Hatch_Pattern_Data const& other)
 
 ZO_Hatch_Pattern_Data::~ZO_Hatch_Pattern_Data()
 {
-    if (!owns)
-        return;
-    std::destroy_n(line_sets, count);
-    deallocate(line_sets);
+    if (owns)
+        delete_line_sets(line_sets, count);
 }
 
 ZO_Counted* ZO_Hatch_Pattern_Data::copy() const

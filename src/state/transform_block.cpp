@@ -152,5 +152,6 @@ void ZO_Transform_Data::validate_combined_clip()
     combined_clip = outline_of(hard_clip);
     if (complex_clip)
         combined_clip = combined_clip.intersect(complex_clip);
-    combined_clip_valid = true;
+    // A clip that is null for want of memory is tried again the next time.
+    combined_clip_valid = combined_clip || hard_clip.empty();
 }

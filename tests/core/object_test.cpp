@@ -1,10 +1,11 @@
+#include "support/without_lock.h"
+
 #include <zorel/core/global.h>
 #include <zorel/core/list.h>
 #include <zorel/core/pointer.h>
 
 #include <gmock/gmock.h>
 
-#include <future>
 #include <limits>
 #include <vector>
 
@@ -20,13 +21,6 @@ struct Number : ZO_Counted {
     int value;
     ZO_Pointer<Number> inner;
 };
-
-bool another_thread_can_lock()
-{
-    return std::async(std::launch::async,
-                      [] { return std::unique_lock(ZOREL.global_lock, std::try_to_lock).owns_lock(); })
-        .get();
-}
 
 TEST(Handle, TheLastHolderDeletesTheBodyAndWhatItHolds)
 {

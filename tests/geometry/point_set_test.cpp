@@ -222,6 +222,12 @@ TEST(Segment_Set, AChangeToASharedSetCopiesEveryArrayButANaturalList)
     EXPECT_TRUE(is_copy_of(clone->connectivity, one_line) && !clone->natural);
     EXPECT_TRUE(clone->segment_color_count == 2 && clone->segment_normal_count == 2);
 
+    // A list without entries draws nothing, whereas no list draws every vertex.
+    original.set_connectivity(-1, one_line, true, false);
+    clone = original;
+    clone.modify();
+    EXPECT_TRUE(clone->connectivity && clone->connectivity_length == 0 && !clone->natural);
+
     original.set_natural_connectivity(1);
     clone = original;
     clone.set_segment_normals(0, nullptr, false);

@@ -15,3 +15,10 @@ template <class Work> bool needs_no_global_lock(Work work)
     done = std::async(std::launch::async, work);
     return done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
 }
+
+inline bool another_thread_can_lock()
+{
+    return std::async(std::launch::async,
+                      [] { return std::unique_lock(ZOREL.global_lock, std::try_to_lock).owns_lock(); })
+        .get();
+}

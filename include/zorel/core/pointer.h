@@ -44,10 +44,7 @@ public:
     // every holder see the change or the body gives no clone. The handle must not be null.
     T* modify(bool in_place = false)
     {
-        bool const shared = !in_place && body_->reference_count() > 1;
-        if (ZO_Counted* const clone = shared ? static_cast<ZO_Counted const*>(body_)->copy() : nullptr)
-            *this = static_cast<T*>(clone);
-        else
+        if (in_place || !try_modify())
             body_->renew_id();
         return body_;
     }
@@ -61,6 +58,29 @@ public:
     bool operator==(int) const { return body_ == nullptr; }
 
 protected:
+    // As modify(), but other holders never see the change: null for a null handle, and when a shared body gives no
+    // clone. This is for bodies that may be too large to copy.
+    T* try_modify()
+    {
+        if (!body_)
+            return nullptr;
+        if (body_->reference_count() == 1)
+            body_->renew_id();
+        else if (ZO_Counted* const clone = static_cast<ZO_Counted const*>(body_)->copy())
+            *this = static_cast<T*>(clone);
+        else
+            return nullptr;
+        return body_;
+    }
+
+    // The same for a change whose failure the caller has to learn of: the handle then becomes null.
+    T* modify_or_release()
+    {
+        if (!try_modify())
+            release();
+        return body_;
+    }
+
     // For handles whose accessors, even the const ones, give a null handle a default body.
     void fill_null(T* body) const noexcept
     {

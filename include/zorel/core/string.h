@@ -65,7 +65,7 @@ private:
     int length_ = -1;
 };
 
-// A copy of `a` with `b` appended, so the sum is null only when both are.
+// A copy of `a` with `b` appended, so the sum is null only when both are, or when memory has run out.
 ZOREL_API ZO_String operator+(ZO_String const& a, ZO_String const& b);
 ZOREL_API ZO_String operator+(char const* a, ZO_String const& b);
 ZOREL_API ZO_String operator+(ZO_String const& a, char const* b);

@@ -134,7 +134,7 @@ public:
     // Double for every set without float points, such as the empty result of an operation.
     ZO_Precision precision() const;
 
-    // Parity unless it has been set.
+    // Parity unless it has been set. This setter and the next make the handle null if a shared set cannot be copied.
     ZO_Contour_Fill_Rule fill_rule() const { return *this ? get()->fill_rule : ZO_Contour_Fill_Rule::Parity; }
     void set_fill_rule(ZO_Contour_Fill_Rule rule);
 

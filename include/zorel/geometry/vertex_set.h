@@ -66,57 +66,58 @@ protected:
     bool copy_arrays(ZO_Vertex_Set_Data const& source);
 };
 
-// The operations of ZO_Vertex_Set_Data, with copy on write.
+// The operations of ZO_Vertex_Set_Data, with copy on write. Without the memory to copy a shared record, those that are
+// given an array make the handle null, and the others do nothing.
 template <class Data> class ZO_Vertex_Set_Of : public ZO_Point_Set_Of<Data> {
 public:
     using ZO_Point_Set_Of<Data>::ZO_Point_Set_Of;
 
     void set_vertex_colors(ZO_RGB const* colors, bool copy)
     {
-        if (*this)
-            this->modify()->set_vertex_colors(colors, copy);
+        if (Data* const body = this->modify_or_release())
+            body->set_vertex_colors(colors, copy);
     }
     void set_vertex_colors(ZO_RGB32 const* colors, bool copy)
     {
-        if (*this)
-            this->modify()->set_vertex_colors(colors, copy);
+        if (Data* const body = this->modify_or_release())
+            body->set_vertex_colors(colors, copy);
     }
     void set_vertex_normals(ZO_Vector const* normals, bool copy)
     {
-        if (*this)
-            this->modify()->set_vertex_normals(normals, copy);
+        if (Data* const body = this->modify_or_release())
+            body->set_vertex_normals(normals, copy);
     }
     void set_vertex_parameters(ZO_Parameter const* parameters, bool copy)
     {
-        if (*this)
-            this->modify()->set_vertex_parameters(parameters, copy);
+        if (Data* const body = this->modify_or_release())
+            body->set_vertex_parameters(parameters, copy);
     }
     void set_vertex_homogeneous(float const* w, bool copy)
     {
-        if (*this)
-            this->modify()->set_vertex_homogeneous(w, copy);
+        if (Data* const body = this->modify_or_release())
+            body->set_vertex_homogeneous(w, copy);
     }
     void set_connectivity(int count, int const* list, bool paired, bool copy)
     {
-        if (*this)
-            this->modify()->set_connectivity(count, list, paired, copy);
+        if (Data* const body = this->modify_or_release())
+            body->set_connectivity(count, list, paired, copy);
     }
     void set_natural_connectivity(int leading_count)
     {
-        if (*this)
-            this->modify()->set_natural_connectivity(leading_count);
+        if (Data* const body = this->try_modify())
+            body->set_natural_connectivity(leading_count);
     }
 
     // With nothing to build, these leave the data shared and its id as it is.
     void validate_vertex_rgb()
     {
-        if (*this && !this->get()->vertex_rgb && this->get()->vertex_rgb32)
-            this->modify()->validate_vertex_rgb();
+        if (*this && !this->get()->vertex_rgb && this->get()->vertex_rgb32 && this->try_modify())
+            this->get()->validate_vertex_rgb();
     }
     void validate_vertex_rgb32()
     {
-        if (*this && !this->get()->vertex_rgb32 && this->get()->vertex_rgb)
-            this->modify()->validate_vertex_rgb32();
+        if (*this && !this->get()->vertex_rgb32 && this->get()->vertex_rgb && this->try_modify())
+            this->get()->validate_vertex_rgb32();
     }
 };
 

@@ -105,17 +105,16 @@ template <class Real> void draw_linestrip(Target caller, ZO_Linestrip& strip, ZO
     // Each of these may give the strip another body, so nothing is borrowed from it any earlier.
     if (!strip->connectivity)
         strip.set_natural_connectivity(1);
-    Strip_Array<ZO_RGB> const to_light = lit && !phong ? float_colors(strip) : Strip_Array<ZO_RGB>();
-    Strip_Array<ZO_RGB32> const packed = lit && !phong ? Strip_Array<ZO_RGB32>() : packed_colors(strip);
-    Segment_Walk const walk(frame, projected, strip.get());
-    if (phong)
-        draw_phong(walk, *strip, positions, packed);
-    else if (smooth)
-        light_vertices(walk, *strip, positions, to_light);
-    else if (lit)
-        light_segments(walk, *strip, positions, to_light);
-    else
-        walk.draw({packed});
+    if (lit && !phong) {
+        std::optional const colors = float_colors(strip);
+        if (!colors)
+            return;
+        Segment_Walk const walk(frame, projected, strip.get());
+        smooth ? light_vertices(walk, *strip, positions, *colors) : light_segments(walk, *strip, positions, *colors);
+    } else if (std::optional const colors = packed_colors(strip)) {
+        Segment_Walk const walk(frame, projected, strip.get());
+        phong ? draw_phong(walk, *strip, positions, *colors) : walk.draw({*colors});
+    }
 }
 
 } // namespace

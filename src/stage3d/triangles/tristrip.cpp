@@ -124,6 +124,8 @@ template <class Real> void draw_tristrip(Target caller, ZO_Tristrip& strip, ZO_P
     Projected_Faces const projected(*caller.rendition, strip->point_count, object_points);
     if (!projected.may_be_seen())
         return;
+    // A shared strip may be given another body below, and whoever else holds this one may let go of its points.
+    ZO_Tristrip const owner_of_points = strip->reference_count() > 1 ? strip : ZO_Tristrip();
     if (!strip->connectivity)
         strip.set_natural_connectivity(2);
 
@@ -136,21 +138,21 @@ template <class Real> void draw_tristrip(Target caller, ZO_Tristrip& strip, ZO_P
 
     // The colours come first, because building them may give the strip another body.
     if (lit && !phong) {
-        Strip_Array<ZO_RGB> const colors = float_colors(strip);
-        if (Face_Walk const walk(frame, *strip, projected, smooth); walk)
-            smooth ? light_vertices(walk, colors) : light_faces(walk, colors);
+        std::optional const colors = float_colors(strip);
+        if (Face_Walk const walk(frame, *strip, projected, smooth); walk && colors)
+            smooth ? light_vertices(walk, *colors) : light_faces(walk, *colors);
         return;
     }
-    Strip_Array<ZO_RGB32> const colors = packed_colors(strip);
+    std::optional const colors = packed_colors(strip);
     Face_Walk const walk(frame, *strip, projected, false);
-    if (!walk)
+    if (!walk || !colors)
         return;
     if (textured)
-        draw_textured(walk, colors);
+        draw_textured(walk, *colors);
     else if (phong)
-        draw_phong(walk, colors);
+        draw_phong(walk, *colors);
     else
-        walk.draw({colors});
+        walk.draw({*colors});
 }
 
 } // namespace
