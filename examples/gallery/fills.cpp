@@ -34,7 +34,7 @@ void draw_patterns(Sheet& sheet)
         sheet.rendition.set_face_pattern(3 + 7 * i);
         draw_tile(sheet, center_of(i, 0), i % 2 ? 5 : 8, i % 2 ? 2 : 1);
     }
-    unsigned char const heart[] = {0x00, 0x08, 0x1c, 0x3e, 0x7f, 0x7f, 0x36, 0x00};
+    unsigned char const heart[] = {0x00, 0x08, 0x1c, 0x3e, 0x7f, 0x7f, 0x36, 0x00}; // bottom row first
     sheet.rendition.set_pattern_flags(Pattern_Opaque);
     for (int i = 0; i < columns; ++i) {
         if (i + 1 < columns)
@@ -50,6 +50,7 @@ void draw_hatches(Sheet& sheet)
     using Lines = ZO_Parallel_Line_Set;
     float const joint[] = {10, 10}, chain[] = {10, 4, 0, 4}, dots[] = {0, 6}, side[] = {8, 16};
     float const half_cell = 4 * std::numbers::sqrt3_v<float>;
+    // Each set is {base x, base y, angle, spacing, stagger, dash count, dashes}.
     std::vector<Lines> const hatches[columns] = {
         {{0, 0, pi / 4, 6, 0, 0, nullptr}},
         {{0, 0, pi / 4, 7, 0, 0, nullptr}, {0, 0, -pi / 4, 7, 0, 0, nullptr}},

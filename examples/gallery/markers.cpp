@@ -11,7 +11,7 @@ void draw_hairlines(Sheet const& sheet, ZO_Point const& point)
     constexpr ZO_RGB32 faint{218, 216, 208};
     for (ZO_Vector const& arm : {ZO_Vector(42, 0, 0), ZO_Vector(0, 42, 0)}) {
         ZO_Point const ends[] = {point - arm, point + arm};
-        sheet.draw_points(ZO_Slot::draw_2d_colorized_polyline, ends, &faint, true);
+        sheet.draw_points(ZO_Slot::draw_2d_colorized_polyline, ends, &faint, /*single=*/true);
     }
 }
 
@@ -39,7 +39,7 @@ ZO_Shared_Image draw()
         ZO_Point const below = large[0] - ZO_Vector(0, 58, 0);
         ZO_Point const small[] = {below - ZO_Vector(22, 0, 0), below, below + ZO_Vector(22, 0, 0)};
         sheet.rendition.set_marker_size(7);
-        sheet.draw_points(ZO_Slot::draw_2d_colorized_polymarker, small, +colors, false);
+        sheet.draw_points(ZO_Slot::draw_2d_colorized_polymarker, small, colors, /*single=*/false);
     }
     return sheet.finish();
 }

@@ -52,7 +52,9 @@ void outline(Sheet const& sheet, ZO_Contour_Set const& area, ZO_RGB32 color)
 
 void draw_in_gray(Sheet& sheet, std::vector<Shape> const& countries)
 {
-    ZO_Parallel_Line_Set const lines(0, 0, std::numbers::pi_v<float> / 4, 0.057f, 0, 0, nullptr);
+    ZO_Parallel_Line_Set lines;
+    lines.angle = std::numbers::pi_v<float> / 4;
+    lines.spacing = 0.057f; // in units of 50 pixels
     sheet.rendition.set_hatch_pattern(ZO_Hatch_Pattern(1, &lines, true));
     sheet.rendition.set_contrast_color({205, 203, 196});
     for (Shape const& country : countries)

@@ -23,11 +23,11 @@ public:
 
     // The buffers reach from (0, 0) to the top right corner of the window.
     ZO_Int_XY size() const { return size_; }
-    // The colour that a pixel shows, in full bytes.
+    // The colour that a pixel shows, in full bytes. Row 0 is at the bottom, and the pixel must lie within size().
     ZO_RGB32 color_at(int x, int y) const;
     // Smaller is nearer. There must be a depth buffer.
     int depth_at(int x, int y) const { return depths_[offset_of(x, y)]; }
-    // All the pixels, as an RGB32 image.
+    // A copy of all the pixels, as an RGB32 image; null when there are none.
     ZO_Shared_Image picture() const;
 
     // Gives 1 for a window that reaches below 0, and for a colour system or a resolution that there cannot be. New

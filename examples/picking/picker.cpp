@@ -7,6 +7,7 @@ namespace {
 void test_rows(ZO_Renderer_Data const* owner, ZO_Rendition const* rendition, ZO_DCI_Point const* p1,
                ZO_DCI_Point const* p2, int row_bytes, unsigned char const* grays, int resolution)
 {
+    // An action is handed its device as const, though no device is.
     auto& picker = static_cast<Picker&>(const_cast<ZO_Renderer_Data&>(*owner));
     ZO_Int_Rectangle const& aperture = picker.aperture;
     ZO_Int_Rectangle const overlap{std::max(p1->x, aperture.x0), std::min(p2->x, aperture.x1),

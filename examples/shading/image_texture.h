@@ -48,7 +48,7 @@ inline ZO_Material textured_material(ZO_Shared_Image const& image)
 // An image for a texture, of the colours color_at(column, row). Row 0 is at the bottom.
 template <class Color_At> ZO_Shared_Image image_of(int width, int height, Color_At color_at)
 {
-    ZO_Shared_Image image(width, height, ZO_Image_Format::RGB32, 0, nullptr, false);
+    ZO_Shared_Image image(width, height, ZO_Image_Format::RGB32, /*alignment=*/0, nullptr, /*borrowed=*/false);
     for (int row = 0; image && row < height; ++row)
         for (int column = 0; column < width; ++column)
             reinterpret_cast<ZO_RGB32*>(image->rows_bottom_up[row])[column] = color_at(column, row);

@@ -29,8 +29,9 @@ struct ZO_Contour_Point_Source : ZO_Code {
     using ZO_Code::ZO_Code;
 };
 
-// The receivers of triangles and polygons. Their points and sources are valid only during the call, which must
-// neither change nor destroy the set.
+// The receivers of triangles and polygons: functions, or lambdas that capture nothing. The last argument is the
+// caller's `user`. Their points and sources are valid only during the call, which must neither change nor destroy the
+// set.
 template <class Point> using ZO_Triangle_Callback = void (*)(Point const* p1, Point const* p2, Point const* p3, void*);
 template <class Point>
 using ZO_Sourced_Triangle_Callback = void (*)(Point const* p1, Point const* p2, Point const* p3,

@@ -10,7 +10,8 @@
 //
 // The paired list of line or triangle strips opens each strip with 1 or 2 vertices. Pairs follow, of the next vertex
 // and the number of the segment or face that it completes. The last vertex of a strip is complemented, and so is the
-// last number of the list. The lines 0-1-2 and 3-4-5 are {0, 1, 0, ~2, 1,   3, 4, 2, ~5, ~3}.
+// last number of the list. The lines 0-1-2 and 3-4-5 are {0, 1, 0, ~2, 1,   3, 4, 2, ~5, ~3}, and the triangles 0-1-2
+// and 1-2-3 are {0, 1, 2, 0, ~3, ~1}.
 class ZOREL_API ZO_Vertex_Set_Data : public ZO_Point_Set_Data {
 public:
     ~ZO_Vertex_Set_Data() override;
@@ -26,8 +27,8 @@ public:
     void set_vertex_parameters(ZO_Parameter const* parameters, bool copy);
     void set_vertex_homogeneous(float const* w, bool copy);
 
-    // Replaces the list and deletes the cached data. A count of 0 has the list measured, up to its end mark; a null
-    // list gives an owned one of `count` entries for the caller to fill.
+    // Replaces the list and deletes the cached data. A count of 0 has the list measured up to its end mark, which is
+    // all that `paired` is for; a null list gives an owned one of `count` entries for the caller to fill.
     void set_connectivity(int count, int const* list, bool paired, bool copy);
     // Builds the list of one strip through all the vertices: paired, opening with `leading_count` of them, or plain
     // if that is 0 or less. With too few vertices for a strip, or without memory, there is no list.
@@ -37,7 +38,7 @@ public:
     void validate_vertex_rgb();
     void validate_vertex_rgb32();
 
-    // Null where the attribute is absent.
+    // Null where the attribute is absent. Normals are in object space, point outward and may have any length.
     ZO_RGB* vertex_rgb = nullptr;
     ZO_RGB32* vertex_rgb32 = nullptr;
     ZO_Vector* vertex_normals = nullptr;
@@ -46,7 +47,7 @@ public:
     int vertex_rgb32_owned_count = 0;
     int vertex_normals_owned_count = 0;
     int vertex_parameters_owned_count = 0;
-    // The floats in a texture parameter.
+    // The floats in a texture parameter. The library does not read it.
     int parameter_width = 3;
 
     // Its entries are stored unchecked.
@@ -56,7 +57,7 @@ public:
     // True until set_connectivity is called, and again after set_natural_connectivity.
     bool natural = true;
 
-    // A w for each vertex, or null.
+    // A w for each vertex, or null. It is kept for the client: drawing does not read it.
     float* homogeneous = nullptr;
     int homogeneous_owned_count = 0;
 

@@ -11,6 +11,7 @@ struct ZO_Selector_Item {
     // The selector's `key` and `primitive_count` while it was being drawn.
     std::intptr_t key;
     int primitive;
+    // Its `hit_depth`.
     float depth;
 };
 
@@ -73,7 +74,8 @@ public:
     // By ascending depth. The selector owns the nodes, and nobody else may link or unlink them.
     ZO_Selector_Node* items = nullptr;
 
-    // For the derived class to set while a primitive is drawn. The two flags are cleared when the next one begins.
+    // For the derived class to set while a primitive is drawn; a smaller depth is nearer. A flagged hit is recorded
+    // only with `accept_flagged`. The two flags are cleared when the next primitive begins.
     float hit_depth = 0;
     bool hit = false;
     bool hit_flagged = false;

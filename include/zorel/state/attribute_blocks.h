@@ -27,7 +27,7 @@ public:
     ZO_Driver_Color front_color;
     // The back colour and the back material are kept for the host: see ZO_Rendition::swap_backface_color.
     ZO_Driver_Color back_color;
-    // Fills the gaps of an opaque pattern.
+    // For hatch lines and the gaps of an opaque pattern: see ZO_Pattern_Flag. White by default.
     ZO_Driver_Color contrast_color;
     // What the drawing buffer is cleared to.
     ZO_Driver_Color background_color;
@@ -51,8 +51,9 @@ public:
     ZO_Line_Join join = Join_Mitre;
     // A line is weight x "Line Thickness" pixels wide.
     int weight = 1;
-    // In radians: just over 10 degrees.
+    // A corner sharper than this is bevelled. In radians: just over 10 degrees.
     float mitre_angle_limit = 0.17453294f;
+    // A mitre whose tip would lie this many line widths from its vertex, or more, is cut short.
     float mitre_length_limit = 6;
     // One unit of a dash pattern is "Pattern_Scale" x pattern_scale / 100 pixels.
     float pattern_scale = 1;
@@ -76,9 +77,9 @@ public:
     ZO_Fill_Pattern fill_pattern;
     ZO_Hatch_Pattern hatch_pattern;
     ZO_Fill_Shape fill_shape;
-    // Added to the integer depth of filled faces.
+    // Added to the integer depth of filled faces. A positive one pushes them back, behind the lines that lie on them.
     int depth_offset = 0;
-    // Scales a hatch pattern, together with "Pattern_Scale".
+    // One unit of a hatch pattern is "Pattern_Scale" x hatch_scale pixels.
     float hatch_scale = 1;
 };
 

@@ -4,18 +4,19 @@
 
 // The codes that the attribute blocks of a rendition hold.
 
-// The codes 1 to 17 are the built-in dash patterns, ZOREL.dash_patterns.
+// The codes 1 to 17 are the built-in dash patterns, ZOREL.dash_patterns: 1 is dashed, 2 dotted, and 3 both in turn.
 enum ZO_Line_Pattern : int {
     Line_Pattern_Solid = 0,
     Line_Pattern_User = 18,  // the line block's dash_pattern
     Line_Pattern_Shape = 19, // the line block's line_shape
 };
 
-// Any other code draws a triangle.
+// All caps but Cap_Butt reach half the line's width beyond its end. A code that is not listed draws a triangle.
 enum ZO_Line_Cap : int { Cap_Butt, Cap_Square, Cap_Round, Cap_Triangle };
 enum ZO_Line_Join : int { Join_Mitre, Join_Bevel, Join_Round, Join_Triangle, Join_None };
 
-// The codes 0 to 63 are halftone stipples, and 73 is one more bitmap; ZOREL.fill_patterns has them all.
+// A code k from 0 to 63 is a stipple that paints k pixels in 64. The codes 65 to 73 are 8 x 8 bitmaps whose figure is
+// left out of the face; with Pattern_Inverted, only the figure is painted. ZOREL.fill_patterns has them all.
 enum ZO_Face_Pattern : int {
     Face_Pattern_Solid = 64,
     Face_Pattern_Boxes,
@@ -75,13 +76,23 @@ enum ZO_Marker_Symbol : int {
     Marker_Symbol_Shape = 40, // the marker block's marker_shape
 };
 
-// The bits of pattern_flags.
+// The bits of pattern_flags. They decide what is painted in the primitive's own colour and what in the contrast colour:
+//
+//                                  none        Opaque      Inverted    both
+//     clear bits of a fill         own         own         -           contrast
+//     set bits of a fill           -           contrast    own         own
+//     lines of a hatch             contrast    contrast    own         own
+//     face under a hatch           -           own         -           contrast
+//     gaps of a dashed line        -           contrast    -           -
+//
+// In a face that is not of one colour, Pattern_Inverted alone makes a fill pattern opaque too.
 enum ZO_Pattern_Flag : int {
-    Pattern_Opaque = 1,   // what a pattern would leave out is painted in the contrast colour
-    Pattern_Inverted = 2, // the bits of a fill pattern are inverted
+    Pattern_Opaque = 1,
+    Pattern_Inverted = 2,
 };
 
-// The bits of interpolation_flags. Each has something interpolated in scene space rather than on the screen.
+// The bits of interpolation_flags. Each has something interpolated in scene space rather than on the screen. Both are
+// off by default, and a texture that is seen in perspective needs the first.
 enum ZO_Interpolation_Flag : int {
     Perspective_Parameters = 1, // texture parameters
     Interpolate_Positions = 4,  // the surface positions that are lit per pixel

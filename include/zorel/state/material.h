@@ -26,9 +26,9 @@ public:
     // Null when the surface is not textured.
     virtual ZO_Texture texture() const = 0;
 
-    // The colour of a surface point under the rendition's lights. Every argument but the rendition may be null; a
-    // null colour stands for the rendition's front colour. Called for every lit vertex or pixel, on whichever thread
-    // is drawing.
+    // The colour of a surface point under the rendition's lights. The position and the normals are in world space.
+    // Every argument but the rendition may be null; a null colour stands for the rendition's front colour. Called for
+    // every lit vertex or pixel, on whichever thread is drawing.
     virtual ZO_RGBA shade(ZO_Rendition const* rendition, ZO_Vector const* normal, ZO_Point const* position,
                           ZO_RGB const* color, ZO_Parameter const* parameter, ZO_Vector const* face_normal) const = 0;
     // Calls `shade` with the position in floats, or with null when a coordinate exceeds 1e30 in magnitude.

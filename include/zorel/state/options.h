@@ -66,7 +66,7 @@ public:
     ZO_Option* first() const;
     ZO_Option* next() const;
 
-    // Appends a copy, even when the name is taken, and gives it.
+    // Appends a copy, even when the name is taken, and gives it; null when memory has run out.
     ZO_Option* add(ZO_Option const& option);
 
     // The first option of exactly this name, or null; next() goes on from there. "Outer/Inner" and "Outer\\Inner"

@@ -28,7 +28,8 @@ class ZOREL_API ZO_Color_Cube {
 public:
     static constexpr int max_dither_indices = 4;
 
-    // With fewer than one level in a channel, the cube has size 0 and fits no palette.
+    // A level shows its fraction of the highest, to the power 1 / gamma. With fewer than one level in a channel, the
+    // cube has size 0 and fits no palette.
     explicit ZO_Color_Cube(ZO_Int_RGB levels = {2, 2, 2}, float gamma = 1, int base = 0);
 
     // The opaque colour of one of the cube's palette indices.
@@ -68,7 +69,7 @@ private:
 // A block of palette entries that runs from black to white.
 class ZOREL_API ZO_Gray_Ramp {
 public:
-    // With fewer than one gray, the ramp fits no palette.
+    // The gamma is as a cube's. With fewer than one gray, the ramp fits no palette.
     explicit ZO_Gray_Ramp(int count = 2, float gamma = 1, int base = 0);
 
     // The opaque gray of one of the ramp's palette indices.

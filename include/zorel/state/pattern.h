@@ -21,7 +21,8 @@ class ZOREL_API ZO_Dash_Pattern : public ZO_Pointer<ZO_Dash_Pattern_Data> {
 public:
     using ZO_Pointer::ZO_Pointer;
     ZO_Dash_Pattern() = default;
-    // Copies the lengths, which are drawn and skipped in turn and measured in pattern units. A period of 0 or less
+    // Copies the lengths, which are drawn and skipped in turn; a dash of length 0 is a dot. Their unit is
+    // "Pattern_Scale" x the line block's pattern_scale / 100 pixels: by default half a pixel. A period of 0 or less
     // stands for their 16-bit sum. Null when the count is negative or beyond a short, or the lengths are missing.
     ZO_Dash_Pattern(int count, short const* lengths, short period);
 
@@ -37,7 +38,7 @@ public:
     ~ZO_Fill_Pattern_Data() override;
     ZO_Counted* copy() const override;
 
-    // Row after row. The lowest bit of a byte is its leftmost pixel.
+    // Row after row, from the bottom up. The lowest bit of a byte is its leftmost pixel.
     unsigned char const* bits = nullptr;
     int width;
     int height;
@@ -45,7 +46,7 @@ public:
     bool owns;
 };
 
-// A client's own bitmap, of any size, for Face_Pattern_User.
+// A client's own bitmap, of any size, for Face_Pattern_User. The face is painted where a bit is clear.
 class ZOREL_API ZO_Fill_Pattern : public ZO_Pointer<ZO_Fill_Pattern_Data> {
 public:
     using ZO_Pointer::ZO_Pointer;
@@ -58,7 +59,8 @@ public:
     bool empty() const { return !get() || !get()->bits; }
 };
 
-// One family of parallel hatch lines. Lengths are in pattern units.
+// One family of parallel hatch lines. The unit of its lengths is "Pattern_Scale" x the face block's hatch_scale pixels:
+// by default 50 pixels, a hundred times that of a dash pattern.
 class ZOREL_API ZO_Parallel_Line_Set {
 public:
     ZO_Parallel_Line_Set() = default;
@@ -69,17 +71,17 @@ public:
     ZO_Parallel_Line_Set& operator=(ZO_Parallel_Line_Set const& other);
     ~ZO_Parallel_Line_Set();
 
-    // A point that one of the lines passes through.
+    // A point that one of the lines passes through, measured from the rendition's pattern origin.
     float base_x = 0;
     float base_y = 0;
-    // The direction of the lines, in radians.
+    // The direction of the lines on the device, in radians from x towards y.
     float angle = 0;
     // From each line across to the next.
     float spacing = 1;
     // How far along the dashes move from each line to the next.
     float stagger = 0;
     int dash_count = 0;
-    // Drawn and skipped in turn; null for solid lines.
+    // Drawn and skipped in turn, and a dash of length 0 is a dot; null for solid lines.
     float const* dashes = nullptr;
     // The period of the dashes; 1 for solid lines.
     float dash_sum = 1;
@@ -101,7 +103,8 @@ public:
     bool owns;
 };
 
-// Families of lines that are drawn over one another, for Face_Pattern_Hatch.
+// Families of lines that are drawn over one another, for Face_Pattern_Hatch. The lines have weight 1 and the contrast
+// colour, which is white by default; under Pattern_Inverted they have the face's colour.
 class ZOREL_API ZO_Hatch_Pattern : public ZO_Pointer<ZO_Hatch_Pattern_Data> {
 public:
     using ZO_Pointer::ZO_Pointer;

@@ -12,12 +12,13 @@
 #include <cstdint>
 #include <limits>
 
-// The Global options that every renderer has.
+// The Global options that every renderer has. In the table they are named after their getters, as "Buffer Depth" is
+// after buffer_depth; only "Pattern_Scale" keeps its underscore.
 class ZOREL_API ZO_Renderer_Options {
 public:
     explicit ZO_Renderer_Options(ZO_Option_Table& table);
 
-    // Whether RGB32 pixels of alpha 0 are left out when they are converted for the device. Off by default.
+    // Whether RGB32 pixels of alpha 0 are left out on a Mapped, Gray or CMYK device. Off by default.
     bool alpha_blending() const { return alpha_blending_->value.first_or(false); }
     void set_alpha_blending(bool on) { alpha_blending_->set(on); }
 
@@ -29,7 +30,7 @@ public:
     ZO_Color_System color_system() const { return ZO_Color_System(color_system_->value.first_or(0)); }
     void set_color_system(ZO_Color_System system) { color_system_->set(int(system)); }
 
-    // The device's levels for each channel. A CMYK device gives the negative if it wants no black generated.
+    // The device's levels for each channel, by default 256. A CMYK device that wants no black gives the negative.
     int color_resolution() const { return color_resolution_->value.first_or(default_color_resolution); }
     void set_color_resolution(int levels) { color_resolution_->set(levels); }
 
@@ -49,11 +50,11 @@ public:
     }
     void set_palette(ZO_Palette const& palette) { palette_->set(palette); }
 
-    // The width in pixels of a line of weight 1.
+    // The width in pixels of a line of weight 1; 1 by default.
     float line_thickness() const { return line_thickness_->value.first_or(default_line_thickness); }
     void set_line_thickness(float pixels) { line_thickness_->set(pixels); }
 
-    // The length in pixels of 100 units of a dash pattern.
+    // The length in pixels of 100 units of a dash pattern, and of 1 unit of a hatch pattern; 50 by default.
     float pattern_scale() const { return pattern_scale_->value.first_or(default_pattern_scale); }
     void set_pattern_scale(float pixels) { pattern_scale_->set(pixels); }
 

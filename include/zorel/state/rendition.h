@@ -29,6 +29,8 @@ public:
 // A setter copies the net data and the one block that it changes, where they are shared, and gives both a new id.
 // With `in_place` nothing is copied, and every rendition that shares them sees the change. A setter of a plain
 // attribute (a code, a number or a flag) does nothing at all when given the value that is already there.
+//
+// The attributes' meanings, units and defaults stand with their fields, in attribute_blocks.h and transform_block.h.
 class ZOREL_API ZO_Rendition : public ZO_Pointer<ZO_Net_Data> {
 public:
     // A null handle, which can only be assigned to.
@@ -68,18 +70,19 @@ public:
     // Renderer and view
 
     // Moves the rendition to a renderer, or catches up with its options: the hard clip becomes its window, and so
-    // does the viewport unless one was set. A null renderer changes nothing.
+    // does the viewport unless one was set. Colours keep their palette indices. A null renderer changes nothing.
     void renew_renderer(ZO_Renderer_Data const* renderer, bool in_place = false);
     // Leaves the hard clip as it is.
     void set_viewport(ZO_Int_Rectangle const& viewport, bool in_place = false);
     // Null stands for the default camera.
     void set_camera(ZO_Camera const& camera, bool in_place = false);
+    // From object space to world space. It replaces the one before, and null stands for the identity.
     void set_modelling_matrix(ZO_Matrix const& matrix, bool in_place = false);
     void set_handedness(ZO_Handedness const& handedness, bool in_place = false);
 
     // Clipping
 
-    // The rectangle is clamped into the renderer's window.
+    // The rectangle is clamped into the renderer's window; of one outside it, the nearest edge or corner is left.
     void set_hard_clip(ZO_Int_Rectangle const& rectangle, bool in_place = false);
     // The rectangle is taken as it is, so the driver may be handed pixels outside its window.
     void set_hard_clip_unrestricted(ZO_Int_Rectangle const& rectangle, bool in_place = false);
@@ -183,6 +186,7 @@ public:
     // Switches for every kind of primitive
 
     void set_pattern_origin(ZO_Int_XY const& origin, bool in_place = false);
+    // These take ZO_Pattern_Flag and ZO_Interpolation_Flag bits.
     void set_pattern_flags(int flags, bool in_place = false);
     void set_interpolation_flags(int flags, bool in_place = false);
     // A null handle cuts nothing.

@@ -54,6 +54,7 @@ struct ZO_Shape_Color : ZO_Code {
 // renderer's 2DI actions. Points are in device space and not clipped; every array but theirs may be null.
 class ZOREL_API ZO_Shape_Engine_Data : public ZO_Object {
 public:
+    // Handles for a rendition to hold. What the index means is up to the engine.
     virtual ZO_Line_Shape line_shape(int index) const;
     virtual ZO_Fill_Shape fill_shape(int index) const;
     virtual ZO_Marker_Shape marker_shape(int index) const;

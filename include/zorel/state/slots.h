@@ -7,8 +7,9 @@
 //     2D     float device coordinates, not yet clipped         2DI    the same in integers
 //     DC     float, inside the hard clip rectangle             DCI    the same in integers
 //
-// Device y grows upward and z is the depth. The standard routines end in the DCI image action of the device's colour
-// system, the sink, which is the only one that a driver must supply.
+// Device y grows upward, and z is the depth in the units of the depth buffer, 0 being the nearest. The standard
+// routines end in the DCI image action of the device's colour system, the sink, which is the only one that a driver
+// must supply.
 #pragma once
 
 #include <zorel/core/export.h>
@@ -63,8 +64,8 @@ template <class Point> using Plain = Drawing<int, Point const*>;
 template <class Point> using Colorized = Drawing<int, Point const*, ZO_RGB32 const*, bool>;
 // (count, points, colors): a colour for each point, blended between them.
 template <class Point> using Gouraud = Drawing<int, Point const*, ZO_RGB32 const*>;
-// (count, points, normals, colors, positions, w): one of each for each point, to be lit at every pixel. `positions`
-// are the points before their projection and `w` their homogeneous coordinates. The last three may be null.
+// (count, points, normals, colors, positions, w): one of each for each point, to be lit at every pixel. Normals and
+// positions are in world space, and `w` has the points' homogeneous coordinates. The last three may be null.
 template <class Point>
 using Phong = Drawing<int, Point const*, ZO_Vector const*, ZO_RGB32 const*, ZO_Point const*, float const*>;
 // (count, points, colors, parameters, w, normals): one of each for each point. `parameters` are coordinates in the
@@ -135,8 +136,9 @@ inline constexpr Textured_Markers<ZO_Point> draw_dc_textured_polymarker{56};
 inline constexpr Textured_Markers<ZO_DCI_Point> draw_2di_textured_polymarker{57};
 inline constexpr Textured_Markers<ZO_DCI_Point> draw_dci_textured_polymarker{58};
 
-// (count, points, color): a filled polygon, whose last point joins its first. It has one colour; null means the
-// rendition's. Right and top edges are left out, so a piece cut at the hard clip may have points at x1 + 1 and y1 + 1.
+// (count, points, color): a polygon whose last point joins its first, filled by the even-odd rule in the face pattern
+// and not outlined. It has one colour; null means the rendition's. Right and top edges are left out, so a piece cut at
+// the hard clip may have points at x1 + 1 and y1 + 1.
 template <class Point> using Polygon = Drawing<int, Point const*, ZO_RGB32 const*>;
 inline constexpr Polygon<ZO_Point> draw_2d_polygon{59};
 inline constexpr Polygon<ZO_Point> draw_dc_polygon{60};
@@ -156,7 +158,7 @@ inline constexpr Curve<ZO_Point> draw_dc_elliptical_arc{68};
 inline constexpr Curve<ZO_DCI_Point> draw_2di_elliptical_arc{69};
 inline constexpr Curve<ZO_DCI_Point> draw_dci_elliptical_arc{70};
 
-// (point, color): one pixel. The colour is never null.
+// (point, color): one pixel. The colour is null, for the rendition's, only where a host gave null.
 template <class Point> using Dot = Drawing<Point const*, ZO_RGB32 const*>;
 inline constexpr Dot<ZO_Point> draw_2d_dot{71};
 inline constexpr Dot<ZO_Point> draw_dc_dot{72};
@@ -209,7 +211,7 @@ inline constexpr Read_Back<ZO_DCI_Point> read_dci_color_image{94};
 inline constexpr Read_Back<ZO_Point> read_dc_depth_image{95};
 inline constexpr Read_Back<ZO_DCI_Point> read_dci_depth_image{96};
 
-// Paints the hard clip rectangle in the rendition's background colour.
+// Paints the hard clip rectangle in the rendition's background colour, at depth 0: clear the depths afterwards.
 inline constexpr Drawing<> clear_drawing_buffer{97};
 // The depth buffer is the driver's, so the standard routine does nothing.
 inline constexpr Drawing<> clear_z_buffer{98};
