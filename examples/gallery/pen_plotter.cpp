@@ -43,13 +43,13 @@ private:
         ZO_Rendition pen = *rendition;
         if (color)
             pen.set_color(*color);
-        ZR_Fill_2D_Polygon(plotter, &pen, count, points, pen_width, hatch_factor, true, true);
+        ZR_Fill_2D_Polygon(plotter, &pen, count, points, pen_width, hatch_factor, /*horizontal=*/true, /*inset=*/true);
     }
 
     static void fill_strip(ZO_Renderer_Data const* plotter, ZO_Rendition const* rendition, int count,
                            ZO_Point const* points)
     {
-        ZR_Fill_2D_Polytriangle(plotter, rendition, count, points, pen_width, hatch_factor, false);
+        ZR_Fill_2D_Polytriangle(plotter, rendition, count, points, pen_width, hatch_factor, /*horizontal=*/false);
     }
 
     Sheet& sheet_;

@@ -33,7 +33,7 @@ void draw_in_each_family(Sheet const& sheet, float top, std::vector<ZO_Point> po
     };
     sheet.draw_points(ZO_Slot::draw_2d_polyline, points);
     next_column();
-    sheet.draw_points(ZO_Slot::draw_2d_colorized_polyline, points, colors.data(), false);
+    sheet.draw_points(ZO_Slot::draw_2d_colorized_polyline, points, colors.data(), /*single=*/false);
     next_column();
     sheet.draw_points(ZO_Slot::draw_2d_gouraud_polyline, points, colors.data());
     next_column();
@@ -78,7 +78,7 @@ void draw_wide_dashes(Sheet& sheet, float top)
 {
     ZO_Rendition& rendition = sheet.rendition;
     auto const draw_wave = [&](std::vector<short> const& lengths, int cap) {
-        rendition.set_dash_pattern(ZO_Dash_Pattern(int(lengths.size()), lengths.data(), 0));
+        rendition.set_dash_pattern(ZO_Dash_Pattern(int(lengths.size()), lengths.data(), /*period=*/0));
         rendition.set_line_start_cap(cap);
         rendition.set_line_end_cap(cap);
         rendition.set_dash_start_cap(cap);

@@ -46,10 +46,10 @@ ZO_Tristrip surface(int columns, int rows, std::function<Surface_Point(float u, 
         }
 
     std::vector<int> const list = grid_connectivity(columns, rows);
-    ZO_Tristrip model(int(points.size()), points.data(), true);
-    model.set_vertex_normals(normals.data(), true);
-    model.set_vertex_parameters(parameters.data(), true);
-    model.set_connectivity(int(list.size()), list.data(), true, true);
+    ZO_Tristrip model(int(points.size()), points.data(), /*copy=*/true);
+    model.set_vertex_normals(normals.data(), /*copy=*/true);
+    model.set_vertex_parameters(parameters.data(), /*copy=*/true);
+    model.set_connectivity(int(list.size()), list.data(), /*paired=*/true, /*copy=*/true);
     return model;
 }
 
@@ -75,7 +75,7 @@ void paint(ZO_Tristrip& model, std::function<ZO_RGB(float u, float v)> const& co
     colors.reserve(model->point_count);
     for (int i = 0; i < model->point_count; ++i)
         colors.push_back(color_at(model->vertex_parameters[i].u, model->vertex_parameters[i].v));
-    model.set_vertex_colors(colors.data(), true);
+    model.set_vertex_colors(colors.data(), /*copy=*/true);
 }
 
 ZO_RGB hue(float turns)
