@@ -29,7 +29,7 @@ private:
 class Textured_Material : public ZO_Basic_Material_Data {
 public:
     explicit Textured_Material(ZO_Texture texture) : texture_(std::move(texture)) {}
-    Textured_Material* copy() const override { return new Textured_Material(*this); }
+    ZO_Counted* copy() const override { return new Textured_Material(*this); }
 
     ZO_Shader_Type type() const override { return ZO_Shader_Type::Generic; }
     ZO_Texture texture() const override { return texture_; }

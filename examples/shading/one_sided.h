@@ -10,7 +10,7 @@
 // A basic material, or one derived from it, that always lights the side to which the normals point.
 template <class Material> struct One_Sided : Material {
     using Material::Material;
-    One_Sided* copy() const override { return new One_Sided(*this); }
+    ZO_Counted* copy() const override { return new One_Sided(*this); }
 
     ZO_RGBA shade(ZO_Rendition const* rendition, ZO_Vector const* normal, ZO_Point const* position, ZO_RGB const* color,
                   ZO_Parameter const* parameter, ZO_Vector const*) const override

@@ -90,15 +90,15 @@ template <class Real> ZO_Vector_Of<Real> turn(ZO_Camera_Data_Of<Real>& camera, R
 bool fits_single(ZO_Camera_Double_Data const& camera)
 {
     auto const &eye = camera.position, &target = camera.target;
-    return fit_single(eye.x, eye.y, eye.z, target.x, target.y, target.z) &&
-           fit_single(camera.field.width, camera.field.height, camera.obliquity.x, camera.obliquity.y);
+    return within_single_range(eye.x, eye.y, eye.z, target.x, target.y, target.z) &&
+           within_single_range(camera.field.width, camera.field.height, camera.obliquity.x, camera.obliquity.y);
 }
 
 } // namespace
 
 template <class Real> ZO_Camera_Data_Of<Real>::ZO_Camera_Data_Of() : ZO_Camera_Data(ZO_Precision_Of<Real>) {}
 
-template <class Real> ZO_Camera_Data_Of<Real>* ZO_Camera_Data_Of<Real>::copy() const
+template <class Real> ZO_Counted* ZO_Camera_Data_Of<Real>::copy() const
 {
     return new ZO_Camera_Data_Of(*this);
 }

@@ -8,7 +8,7 @@ namespace zorel {
 struct Interval {
     static Interval between(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
 
-    bool is_empty() const { return !(low <= high); }
+    bool empty() const { return !(low <= high); }
     Interval within(Interval const& other) const { return {std::max(low, other.low), std::min(high, other.high)}; }
 
     double low, high;

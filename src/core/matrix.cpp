@@ -113,7 +113,7 @@ ZO_Matrix_Single ZO_Matrix::single() const
     if (precision() == ZO_Precision::Double) {
         auto const& body = static_cast<ZO_Matrix_Double_Data const&>(**this);
         for (auto const& row : body.elements) {
-            if (!fit_single(row[0], row[1], row[2], row[3], body.scale_factor))
+            if (!within_single_range(row[0], row[1], row[2], row[3], body.scale_factor))
                 return {};
         }
     }

@@ -103,7 +103,7 @@ template <class Real> ZO_Matrix_Data_Of<Real>::ZO_Matrix_Data_Of(bool identity) 
         set_identity();
 }
 
-template <class Real> ZO_Matrix_Data_Of<Real>* ZO_Matrix_Data_Of<Real>::copy() const
+template <class Real> ZO_Counted* ZO_Matrix_Data_Of<Real>::copy() const
 {
     return new ZO_Matrix_Data_Of(*this);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <type_traits>
 #include <vector>
@@ -40,6 +41,24 @@ template <class T> T* duplicate_array(T const* source, std::ptrdiff_t count) noe
     if (array && source)
         std::memcpy(array, source, std::size_t(count) * sizeof(T));
     return array;
+}
+
+// The same for elements that have constructors. Without a source they are value-initialised.
+template <class T> T* new_objects(T const* source, int count)
+{
+    auto* const objects = static_cast<T*>(allocate(sizeof(T) * std::size_t(count)));
+    if (objects && source)
+        std::uninitialized_copy_n(source, count, objects);
+    else if (objects)
+        std::uninitialized_value_construct_n(objects, count);
+    return objects;
+}
+
+// Accepts null with a count of 0.
+template <class T> void delete_objects(T* objects, int count)
+{
+    std::destroy_n(objects, count);
+    deallocate(objects);
 }
 
 // Disposes of a new body that could not get all its memory. Accepts null.

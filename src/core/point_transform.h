@@ -82,7 +82,7 @@ private:
     {
         int i = 0;
         if constexpr (std::is_same_v<Real, float>) {
-            for (; count - i >= 4; i += 4)
+            for (; count - i >= lanes; i += lanes)
                 project_four(in + i, out + i, w ? w + i : nullptr, epsilon);
         }
         for (; i < count; ++i) {
@@ -98,13 +98,10 @@ private:
     // Compilers do not find this form in a loop over triples by themselves.
     void project_four(ZO_Point const* in, ZO_Point* out, float* w, float epsilon) const
     {
-        auto const gather = [in](float ZO_Point::*axis) {
-            return Float_Lanes{in[0].*axis, in[1].*axis, in[2].*axis, in[3].*axis};
-        };
-        ZO_Point_Of<Float_Lanes> const p(gather(&ZO_Point::x), gather(&ZO_Point::y), gather(&ZO_Point::z));
+        ZO_Point_Of<Float_Lanes> const p = side_by_side(in);
         Float_Lanes const ws = coordinate(p, 3);
         auto const [x, y, z] = divided(p, ws > epsilon ? ws : Float_Lanes{1, 1, 1, 1});
-        for (int lane = 0; lane < 4; ++lane)
+        for (int lane = 0; lane < lanes; ++lane)
             out[lane] = {x[lane], y[lane], z[lane]};
         if (w)
             std::memcpy(w, &ws, sizeof ws);

@@ -7,7 +7,7 @@
 namespace zorel {
 
 // Whether doubles leave enough of a float's range to compute with.
-template <class... Doubles> bool fit_single(Doubles... values)
+template <class... Doubles> bool within_single_range(Doubles... values)
 {
     constexpr double limit = 1e30;
     return !((std::abs(values) > limit) || ...);

@@ -25,7 +25,7 @@ template <class Integer = int> Integer truncate(double value)
 inline Int_Lanes truncate_or_zero(Float_Lanes values)
 {
     auto const bits = std::bit_cast<Int_Lanes>(values);
-    Int_Lanes const fits = (bits & 0x7FFFFFFF) < std::bit_cast<int>(0x1p31f);
+    Int_Lanes const fits = magnitude_bits(values) < std::bit_cast<int>(0x1p31f);
     return __builtin_convertvector(std::bit_cast<Float_Lanes>(bits & fits), Int_Lanes);
 }
 
@@ -71,14 +71,6 @@ template <class Real> bool round_within_safe_range(int count, ZO_Point_Of<Real> 
     return safe;
 }
 
-// The nearest float, for use as a double. With plain casts, GCC 12 drops the rounding when it vectorises a pair of
-// them.
-inline double nearest_float(double value)
-{
-    float const volatile narrowed = float(value);
-    return narrowed;
-}
-
 // The same for floats, four coordinates at a time.
 inline bool round_within_safe_range(int count, ZO_Point const* points, ZO_DCI_Point* results)
 {
@@ -86,10 +78,10 @@ inline bool round_within_safe_range(int count, ZO_Point const* points, ZO_DCI_Po
         return round_within_safe_range<float>(count, points, results);
     Int_Lanes safe = ~Int_Lanes{};
     auto const round_from = [&](std::size_t byte) {
-        Int_Lanes bits;
-        std::memcpy(&bits, reinterpret_cast<char const*>(points) + byte, sizeof bits);
-        Int_Lanes const fits = (bits & 0x7FFFFFFF) <= std::bit_cast<int>(float(safe_range));
-        auto const values = std::bit_cast<Float_Lanes>(bits & fits);
+        Float_Lanes given;
+        std::memcpy(&given, reinterpret_cast<char const*>(points) + byte, sizeof given);
+        Int_Lanes const fits = magnitude_bits(given) <= std::bit_cast<int>(float(safe_range));
+        auto const values = std::bit_cast<Float_Lanes>(std::bit_cast<Int_Lanes>(given) & fits);
         Int_Lanes const whole = __builtin_convertvector(values, Int_Lanes);
         Float_Lanes const rest = values - __builtin_convertvector(whole, Float_Lanes);
         // A comparison that holds gives -1.
@@ -103,6 +95,14 @@ inline bool round_within_safe_range(int count, ZO_Point const* points, ZO_DCI_Po
         round_from(byte);
     round_from(last);
     return (safe[0] & safe[1] & safe[2] & safe[3]) != 0;
+}
+
+// The nearest float, for use as a double. With plain casts, GCC 12 drops the rounding when it vectorises a pair of
+// them.
+inline double nearest_float(double value)
+{
+    float const volatile narrowed = float(value);
+    return narrowed;
 }
 
 // Brings the result of 64-bit arithmetic back to an int.

@@ -61,17 +61,10 @@ void zorel::normalize_all(int count, ZO_Vector* vectors)
     int i = 0;
     for (; count - i >= lanes; i += lanes) {
         ZO_Vector* const four = vectors + i;
-        auto const gather = [](auto value_at) {
-            return Float_Lanes{value_at(0), value_at(1), value_at(2), value_at(3)};
-        };
-        auto const magnitude = [](Float_Lanes v) {
-            return std::bit_cast<Float_Lanes>(std::bit_cast<Int_Lanes>(v) & 0x7FFFFFFF);
-        };
+        auto const magnitude = [](Float_Lanes v) { return std::bit_cast<Float_Lanes>(magnitude_bits(v)); };
         auto const larger = [](Float_Lanes a, Float_Lanes b) { return a < b ? b : a; };
 
-        ZO_Vector_Of<Float_Lanes> const v(gather([&](int k) { return four[k].x; }),
-                                          gather([&](int k) { return four[k].y; }),
-                                          gather([&](int k) { return four[k].z; }));
+        ZO_Vector_Of<Float_Lanes> const v = side_by_side(four);
         Float_Lanes const largest = larger(larger(magnitude(v.x), magnitude(v.y)), magnitude(v.z));
         Float_Lanes const divisor = largest == 0 ? 1 : largest;
         ZO_Vector_Of<Float_Lanes> const scaled(v.x / divisor, v.y / divisor, v.z / divisor);

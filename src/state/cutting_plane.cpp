@@ -4,7 +4,7 @@
 
 using namespace zorel;
 
-ZO_Cutting_Plane_Data* ZO_Cutting_Plane_Data::copy() const
+ZO_Counted* ZO_Cutting_Plane_Data::copy() const
 {
     return new ZO_Cutting_Plane_Data(*this);
 }
@@ -17,7 +17,7 @@ ZO_Cutting_Plane::ZO_Cutting_Plane(ZO_Plane_D const& plane) : ZO_Pointer(new ZO_
     }
 }
 
-ZO_Cutting_Plane_Set_Data* ZO_Cutting_Plane_Set_Data::copy() const
+ZO_Counted* ZO_Cutting_Plane_Set_Data::copy() const
 {
     auto* const clone = new ZO_Cutting_Plane_Set_Data;
     if (!clone)

@@ -12,7 +12,7 @@ ZO_Font_Data* data_of(ZO_Font& font)
 
 } // namespace
 
-ZO_Font_Data* ZO_Font_Data::copy() const
+ZO_Counted* ZO_Font_Data::copy() const
 {
     return new ZO_Font_Data(*this);
 }

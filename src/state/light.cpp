@@ -11,7 +11,7 @@ ZO_Lighting_Info ZO_Filter_Data::illuminate_d(ZO_Rendition const* rendition, ZO_
     return illuminate(rendition, normal, Narrowed_Position(position).get(), parameter);
 }
 
-ZO_Light_Set_Data* ZO_Light_Set_Data::copy() const
+ZO_Counted* ZO_Light_Set_Data::copy() const
 {
     auto* const clone = new ZO_Light_Set_Data;
     if (!clone)

@@ -46,7 +46,7 @@ ZO_RGBA ZO_Shader_Data::shade_d(ZO_Rendition const* rendition, ZO_Vector const* 
     return shade(rendition, normal, Narrowed_Position(position).get(), color, parameter, face_normal);
 }
 
-ZO_Basic_Material_Data* ZO_Basic_Material_Data::copy() const
+ZO_Counted* ZO_Basic_Material_Data::copy() const
 {
     auto* const clone = new ZO_Basic_Material_Data;
     if (clone) {

@@ -9,7 +9,7 @@ namespace zorel {
 class Narrowed_Position {
 public:
     explicit Narrowed_Position(ZO_Point_D const* position)
-        : fits_(position && is_finite(*position) && fit_single(position->x, position->y, position->z))
+        : fits_(position && is_finite(*position) && within_single_range(position->x, position->y, position->z))
     {
         if (fits_)
             point_ = ZO_Point(*position);

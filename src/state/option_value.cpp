@@ -6,8 +6,6 @@
 
 #include "core/memory.h"
 
-#include <memory>
-
 using namespace zorel;
 
 namespace {
@@ -28,16 +26,6 @@ template <class Visit> void with_elements(ZO_Option_Enum::Type type, void* value
     case ZO_Option_Enum::Aggregate: return visit(static_cast<ZO_Aggregate_Option*>(values));
     case ZO_Option_Enum::Double: return visit(static_cast<double*>(values));
     }
-}
-
-template <class T> T* new_elements(T const* source, int count)
-{
-    auto* const elements = static_cast<T*>(allocate(sizeof(T) * std::size_t(count)));
-    if (elements && source)
-        std::uninitialized_copy_n(source, count, elements);
-    else if (elements)
-        std::uninitialized_value_construct_n(elements, count);
-    return elements;
 }
 
 } // namespace
@@ -66,15 +54,13 @@ void ZO_Option_Value_Data::new_value(void const* source)
 {
     values = nullptr;
     if (count > 0)
-        with_elements(type, values, [&]<class T>(T*) { values = new_elements(static_cast<T const*>(source), count); });
+        with_elements(type, values, [&]<class T>(T*) { values = new_objects(static_cast<T const*>(source), count); });
     if (!values)
         count = 0;
 }
 
 void ZO_Option_Value_Data::delete_value()
 {
-    if (!values)
-        return;
-    with_elements(type, values, [&](auto* elements) { std::destroy_n(elements, count); });
-    deallocate(std::exchange(values, nullptr));
+    if (values)
+        with_elements(type, std::exchange(values, nullptr), [&](auto* elements) { delete_objects(elements, count); });
 }

@@ -125,10 +125,10 @@ bool ZO_Palette::install(ZO_Palette const& other)
         return true;
     if (!get())
         *this = ZO_Palette();
-    if (!get() || !is_equal_to(other))
+    if (!is_equal_to(other) || !try_modify())
         return false;
 
-    ZO_Palette_Data& data = *modify();
+    ZO_Palette_Data& data = **this;
     for (int index = 0; index < entry_count; ++index)
         if (other->entries[index].in_use())
             data.entries[index] = {other->entries[index].color, data.entries[index].use_count + 1};
@@ -148,8 +148,10 @@ bool ZO_Palette::remove(ZO_Palette const& other)
         return false;
     if (!get() || !other)
         return true;
+    if (!try_modify())
+        return false;
 
-    ZO_Palette_Data& data = *modify();
+    ZO_Palette_Data& data = **this;
     for (int index = 0; index < entry_count; ++index)
         if (other->entries[index].in_use())
             --data.entries[index].use_count;

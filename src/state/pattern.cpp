@@ -3,7 +3,6 @@
 #include "core/memory.h"
 
 #include <algorithm>
-#include <memory>
 #include <numeric>
 
 using namespace zorel;
@@ -26,25 +25,18 @@ short const* make_dash_record(int count, short const* lengths, short period)
     return record;
 }
 
-void delete_line_sets(ZO_Parallel_Line_Set const* sets, int count)
+bool has_dashes(ZO_Parallel_Line_Set const& set)
 {
-    std::destroy_n(sets, count);
-    deallocate(sets);
+    return set.dash_count > 0 && set.dashes;
 }
 
-// Null when memory has run out.
+// Null when memory has run out, for the sets or for the dashes of one.
 ZO_Parallel_Line_Set const* duplicate_line_sets(ZO_Parallel_Line_Set const* sets, int count)
 {
-    auto* const copies = static_cast<ZO_Parallel_Line_Set*>(allocate(count * sizeof(ZO_Parallel_Line_Set)));
-    if (!copies)
-        return nullptr;
-    std::uninitialized_copy_n(sets, count, copies);
-    auto const has_its_dashes = [](auto const& copy, auto const& set) {
-        return copy.dashes || set.dash_count <= 0 || !set.dashes;
-    };
-    if (std::equal(copies, copies + count, sets, has_its_dashes))
+    ZO_Parallel_Line_Set const* const copies = new_objects(sets, count);
+    if (!copies || std::count_if(copies, copies + count, has_dashes) == std::count_if(sets, sets + count, has_dashes))
         return copies;
-    delete_line_sets(copies, count);
+    delete_objects(copies, count);
     return nullptr;
 }
 
@@ -152,7 +144,7 @@ ZO_Hatch_Pattern_Data::ZO_Hatch_Pattern_Data(ZO_Hatch_Pattern_Data const& other)
 ZO_Hatch_Pattern_Data::~ZO_Hatch_Pattern_Data()
 {
     if (owns)
-        delete_line_sets(line_sets, count);
+        delete_objects(line_sets, count);
 }
 
 ZO_Counted* ZO_Hatch_Pattern_Data::copy() const

@@ -7,8 +7,6 @@ using namespace zorel;
 
 namespace {
 
-constexpr auto transform_block = &ZO_Net_Data::transform;
-
 bool is_complete(ZO_Net_Data const& net)
 {
     return net.transform && net.transform->camera && net.color && net.color->material && net.line && net.face &&

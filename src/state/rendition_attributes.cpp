@@ -6,11 +6,6 @@ using namespace zorel;
 
 namespace {
 
-constexpr auto line_block = &ZO_Net_Data::line;
-constexpr auto face_block = &ZO_Net_Data::face;
-constexpr auto marker_block = &ZO_Net_Data::marker;
-constexpr auto misc_block = &ZO_Net_Data::misc;
-
 // Stores a value, unless it is already there.
 template <class Block, class Value>
 void store(ZO_Rendition& rendition, ZO_Pointer<Block> ZO_Net_Data::*block, Value Block::*field, Value value,

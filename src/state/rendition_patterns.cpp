@@ -16,7 +16,7 @@ bool has_engine(ZO_Pointer<ZO_Shape_Data> const& shape)
 
 ZO_Line_Data& select_line_pattern(ZO_Rendition& rendition, int pattern, bool in_place)
 {
-    ZO_Line_Data& block = edit(rendition, &ZO_Net_Data::line, in_place);
+    ZO_Line_Data& block = edit(rendition, line_block, in_place);
     block.pattern = pattern;
     block.dash_pattern.release();
     block.line_shape.release();
@@ -25,7 +25,7 @@ ZO_Line_Data& select_line_pattern(ZO_Rendition& rendition, int pattern, bool in_
 
 ZO_Face_Data& select_face_pattern(ZO_Rendition& rendition, int pattern, bool in_place)
 {
-    ZO_Face_Data& block = edit(rendition, &ZO_Net_Data::face, in_place);
+    ZO_Face_Data& block = edit(rendition, face_block, in_place);
     block.pattern = pattern;
     block.fill_pattern.release();
     block.hatch_pattern.release();
@@ -35,7 +35,7 @@ ZO_Face_Data& select_face_pattern(ZO_Rendition& rendition, int pattern, bool in_
 
 ZO_Marker_Data& select_marker_symbol(ZO_Rendition& rendition, int symbol, bool in_place)
 {
-    ZO_Marker_Data& block = edit(rendition, &ZO_Net_Data::marker, in_place);
+    ZO_Marker_Data& block = edit(rendition, marker_block, in_place);
     block.symbol = ZO_Marker_Symbol(symbol);
     block.marker_shape.release();
     return block;

@@ -77,7 +77,7 @@ public:
         stretched = other.stretched;
         wlimit = other.wlimit;
     }
-    ZO_Camera_Data_Of* copy() const override;
+    ZO_Counted* copy() const override;
 
     // These four scale a perspective camera's field with its distance, so that the view keeps its angle. They ignore
     // a request that puts the eye on the target, or whose up vector is the new view direction.

@@ -52,7 +52,7 @@ public:
         kind_flags = other.kind_flags;
         scale_factor = Real(other.scale_factor);
     }
-    ZO_Matrix_Data_Of* copy() const override;
+    ZO_Counted* copy() const override;
 
     void set_identity();
     // Multiplies every element and the scale factor, and leaves the flags and the adjoint to the caller.

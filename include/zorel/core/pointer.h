@@ -66,7 +66,7 @@ protected:
             return nullptr;
         if (body_->reference_count() == 1)
             body_->renew_id();
-        else if (ZO_Counted* const clone = static_cast<ZO_Counted const*>(body_)->copy())
+        else if (ZO_Counted* const clone = body_->copy())
             *this = static_cast<T*>(clone);
         else
             return nullptr;

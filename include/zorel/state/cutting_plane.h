@@ -7,7 +7,7 @@
 
 class ZOREL_API ZO_Cutting_Plane_Data final : public ZO_Counted {
 public:
-    ZO_Cutting_Plane_Data* copy() const override;
+    ZO_Counted* copy() const override;
 
     ZO_Plane plane{};        // in world coordinates
     ZO_Plane_D plane_d{};    // the same in double
@@ -34,7 +34,7 @@ public:
 class ZOREL_API ZO_Cutting_Plane_Set_Data final : public ZO_Counted {
 public:
     // A set that shares the same planes.
-    ZO_Cutting_Plane_Set_Data* copy() const override;
+    ZO_Counted* copy() const override;
 
     // Appends a plane, even one that the set holds already. A null handle is ignored.
     void add(ZO_Cutting_Plane const& plane);

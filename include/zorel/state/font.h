@@ -21,7 +21,7 @@ public:
         Pitch = 0x100
     };
 
-    ZO_Font_Data* copy() const override;
+    ZO_Counted* copy() const override;
 
     ZO_String name;
     std::int32_t encoding = 0;

@@ -63,7 +63,7 @@ using ZO_Light = ZO_Pointer<ZO_Light_Data>;
 class ZOREL_API ZO_Light_Set_Data : public ZO_Counted {
 public:
     // The clone shares the filters themselves.
-    ZO_Light_Set_Data* copy() const override;
+    ZO_Counted* copy() const override;
 
     // Appends a filter. A null handle adds nothing.
     void add(ZO_Filter const& filter);

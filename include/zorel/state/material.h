@@ -71,7 +71,7 @@ public:
     static constexpr float default_specular_exponent = 5;
 
     // The clone has no `source`.
-    ZO_Basic_Material_Data* copy() const override;
+    ZO_Counted* copy() const override;
     ZO_Shader_Type type() const override { return ZO_Shader_Type::Basic; }
     ZO_Texture texture() const override { return {}; }
 

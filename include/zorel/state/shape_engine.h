@@ -14,7 +14,7 @@ class ZOREL_API ZO_Shape_Data : public ZO_Counted {
 public:
     ZO_Shape_Data(ZO_Shape_Engine_Data const* engine, int index) : engine(engine), index(index) {}
 
-    ZO_Shape_Data* copy() const override { return new ZO_Shape_Data(*this); }
+    ZO_Counted* copy() const override { return new ZO_Shape_Data(*this); }
 
     ZO_Shape_Engine_Data const* const engine;
     int const index;

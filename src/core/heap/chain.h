@@ -4,6 +4,11 @@
 
 namespace zorel::heap {
 
+inline std::uintptr_t address_of(void const* pointer)
+{
+    return reinterpret_cast<std::uintptr_t>(pointer);
+}
+
 template <class T> T* at_address(std::uintptr_t address)
 {
     return reinterpret_cast<T*>(address); // NOLINT(performance-no-int-to-ptr): the heap is laid out by address
@@ -12,7 +17,7 @@ template <class T> T* at_address(std::uintptr_t address)
 // A pointer into a region. Regions lie below 2 GB, so half the usual size is enough.
 template <class T> class Near {
 public:
-    Near(T* pointer = nullptr) : address_(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(pointer))) {}
+    Near(T* pointer = nullptr) : address_(static_cast<std::uint32_t>(address_of(pointer))) {}
 
     operator T*() const { return at_address<T>(address_); }
 

@@ -63,7 +63,7 @@ Region* Region::reserve(ZorelHeap* owner)
 
 void Region::release()
 {
-    std::size_t const index = reinterpret_cast<std::uintptr_t>(this) / region_size;
+    std::size_t const index = address_of(this) / region_size;
     std::scoped_lock const lock(region_lock);
     // The mark goes first, since malloc may hand these addresses to another thread the moment they are free.
     region_map[index] = false;

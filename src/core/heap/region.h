@@ -48,7 +48,7 @@ struct Page {
     void put_back(void* unit)
     {
         std::memcpy(unit, &first_free, sizeof first_free);
-        first_free = static_cast<Offset>(reinterpret_cast<std::uintptr_t>(unit) % page_size);
+        first_free = static_cast<Offset>(address_of(unit) % page_size);
         ++free_count;
     }
 
@@ -72,16 +72,16 @@ public:
     // Gives the whole megabyte back, this header included.
     void release();
 
-    // Whether a region holds the address, which may be any.
-    static bool exists_at(void const* address)
+    // Whether a region holds the pointer, which may be any.
+    static bool exists_at(void const* pointer)
     {
-        std::size_t const index = reinterpret_cast<std::uintptr_t>(address) / region_size;
+        std::size_t const index = address_of(pointer) / region_size;
         return index < region_index_limit && region_map[index].load(std::memory_order_relaxed);
     }
 
-    static Region* around(void const* address)
+    static Region* around(void const* pointer)
     {
-        return at_address<Region>(reinterpret_cast<std::uintptr_t>(address) / region_size * region_size);
+        return at_address<Region>(address_of(pointer) / region_size * region_size);
     }
 
     ZorelHeap* owner() const { return owner_; }
@@ -101,10 +101,7 @@ public:
 private:
     explicit Region(ZorelHeap* owner);
 
-    static std::size_t page_number(void const* address)
-    {
-        return reinterpret_cast<std::uintptr_t>(address) % region_size / page_size;
-    }
+    static std::size_t page_number(void const* pointer) { return address_of(pointer) % region_size / page_size; }
 
     ZorelHeap* owner_;
     int stack_height_ = usable_pages_per_region;

@@ -141,7 +141,7 @@ private:
         double const along = solid ? 0 : std::fmod(across * slant_, period_);
         double const x = base_x_ + along * cos_ - across * sin_, y = base_y_ + along * sin_ + across * cos_;
         Line const line{x, y, passage(x, cos_, pen_.columns).within(passage(y, sin_, pen_.rows))};
-        if (line.visible.is_empty())
+        if (line.visible.empty())
             return;
 
         if (solid)
@@ -157,7 +157,7 @@ private:
             double const from = position;
             position += advance_of(dashes_, i) * scale_;
             Interval const seen = Interval::between(from, position).within(line.visible);
-            if (i % 2 || seen.is_empty())
+            if (i % 2 || seen.empty())
                 continue;
             if (dashes_[i] == 0)
                 pen_.dot(point_on(line, from));
