@@ -1,5 +1,6 @@
 // The nine patterns that a pen can draw, on a polygon, a strip, a triangle and a quadrilateral. The lines show the path
-// of the pen's centre, so the serpentines of the solid fills can be followed.
+// of the pen's centre, so the serpentines of the solid fills can be followed. A solid strip is outlined through its
+// points in their order and back to the first, which accounts for the spokes of the first arch and the line under it.
 #include "gallery/studio/gallery.h"
 
 #include <numbers>

@@ -1,7 +1,7 @@
 // Drawing: the input chooses a device, and then changes settings and draws primitives until it runs out.
 
+#include "drawing/failures.h"
 #include "drawing/host.h"
-#include "drawing/patience.h"
 #include "picking/picker.h"
 
 namespace {
@@ -52,14 +52,20 @@ void configure(Input& input, ZO_Renderer_Options& options)
         choose_option(input, options);
 }
 
+// Mostly 0. The last byte chooses, so that any input is one mutation away from the same calls with a failure in them.
+int failure_interval(std::span<std::uint8_t const> bytes)
+{
+    int const choice = bytes.empty() ? 0 : bytes.back();
+    return choice % 8 == 7 ? 1 + choice / 8 : 0;
+}
+
 void draw(Host& host)
 try {
-    expect_pieces_of(host.rendition);
     if (host.input.rarely())
         call_driver_routine(host);
     else
         call_action(host);
-} catch (Out_Of_Patience const&) {
+} catch (Driver_Failure const&) {
     // The renderer and the rendition have to be fit for the next primitive.
 }
 
@@ -78,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
 
     ZO_Renderer const renderer = picker ? ZO_Renderer(picker) : ZO_Renderer(device);
     configure(input, renderer->own_renderer_options);
-    count_pieces(*renderer);
+    fail_at_intervals(*renderer, failure_interval({data, size}));
     renderer->establish_all();
     Host host{input, device, renderer, ZO_Rendition(renderer)};
 

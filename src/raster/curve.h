@@ -51,9 +51,11 @@ template <class Point> struct Curve {
 
 // The points along a finite curve, and then its centre. False when memory has run out.
 template <class Point> struct Curve_Points : Scratch<Point> {
+    template <class Given> explicit Curve_Points(Curve<Given> const& curve) : Curve_Points(curve, curve.reach()) {}
+    // With as many points as a curve of this radius would have.
     template <class Given>
-    explicit Curve_Points(Curve<Given> const& curve)
-        : Curve_Points(curve, curve.angles(), curve.angles().point_count(curve.reach()))
+    Curve_Points(Curve<Given> const& curve, double radius)
+        : Curve_Points(curve, curve.angles(), curve.angles().point_count(radius))
     {}
 
     int const arc_count;

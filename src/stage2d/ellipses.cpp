@@ -1,4 +1,5 @@
 #include "raster/curve.h"
+#include "raster/lines/wide_lines.h"
 #include "stage2d/containment.h"
 
 #include <zorel/stage2d/ellipses.h>
@@ -7,7 +8,15 @@ using namespace zorel;
 
 namespace {
 
+double distance_to_farthest_corner(ZO_Int_Rectangle const& rectangle, ZO_Point_D const& point)
+{
+    return std::hypot(std::max(point.x - rectangle.x0, rectangle.x1 - point.x),
+                      std::max(point.y - rectangle.y0, rectangle.y1 - point.y));
+}
+
 struct Filled {
+    template <class Point> static double radius_for_points(Target, Curve<Point> const& curve) { return curve.reach(); }
+
     template <class Point> static void draw(Target target, Curve_Points<Point> const& outline, ZO_RGB32 const* color)
     {
         target.call(polygon_slots.unclipped(outline.data()), outline.polygon_count, outline.data(), color);
@@ -15,6 +24,18 @@ struct Filled {
 };
 
 struct Stroked {
+    // Under a pen that is wider than the radius, the pieces of all segments lie in a heap round the centre. Where
+    // nothing else can be seen, 256 segments do as well as thousands, each of which would paint the whole window.
+    template <class Point> static double radius_for_points(Target target, Curve<Point> const& curve)
+    {
+        constexpr double radius_of_256_segments = 4096, heap_per_radius = 1.0 / 8;
+        double const radius = curve.reach();
+        if (radius <= radius_of_256_segments || !(line_width(target) > radius))
+            return radius;
+        double const seen = distance_to_farthest_corner(target.rendition->hard_clip(), point_as<double>(curve.center));
+        return seen < heap_per_radius * radius ? radius_of_256_segments : radius;
+    }
+
     template <class Point> static void draw(Target target, Curve_Points<Point> const& outline, ZO_RGB32 const* color)
     {
         ZO_Rendition const bevelled = arc_form(*target.rendition);
@@ -38,12 +59,13 @@ template <class Point> bool lies_within(ZO_Int_Rectangle const& rectangle, doubl
 template <class Kind, class Point>
 void draw_clipped_curve(Target target, Curve<Point> const& curve, ZO_RGB32 const* color)
 {
+    double const radius = Kind::radius_for_points(target, curve);
     if (curve.is_dot()) {
         target.call(dot_slots.unclipped(&curve.center), &curve.center, target.or_front_color(color));
     } else if (lies_within(integer_safe_rectangle, 0, curve)) {
-        if (Curve_Points<ZO_DCI_Point> const outline(curve); outline)
+        if (Curve_Points<ZO_DCI_Point> const outline(curve, radius); outline)
             Kind::draw(target, outline, color);
-    } else if (Curve_Points<ZO_Point> const outline(curve.in_floats()); outline) {
+    } else if (Curve_Points<ZO_Point> const outline(curve.in_floats(), radius); outline) {
         Kind::draw(target, outline, color);
     }
 }

@@ -116,6 +116,18 @@ TEST(Hatches, ThickLinesAreNotHatchedInTurn)
     EXPECT_EQ(canvas.at(10, 10).hits, 0);
 }
 
+TEST(Hatches, UnderAVeryThickPenAreNotPaintedOverAndOver)
+{
+    for (Hatch const& hatch : {Hatch{.angle = 1}, Hatch{.angle = 1, .spacing = 500, .dashes = {1, 1}}}) {
+        Canvas canvas = hatched_canvas(16, 16, hatch);
+        canvas.configure([](ZO_Renderer_Options& options) { options.set_line_thickness(900); });
+        canvas.watch<draw_2d_polygon>();
+        canvas.draw(draw_2d_polygon, box(-5, 20, -5, 20), nullptr);
+        EXPECT_EQ(canvas.painted_pixels(), 16 * 16);
+        EXPECT_LT(canvas.calls().size(), 30u);
+    }
+}
+
 TEST(Hatches, AbsurdNumbersDrawNothingOrWhatCanBeSeen)
 {
     auto const painted = [](Hatch const& hatch, float scale = 0.25f) {

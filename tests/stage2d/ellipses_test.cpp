@@ -176,6 +176,28 @@ TEST(Arcs, AreBevelledAndLeaveTheComplexClipBehindOnceCut)
     EXPECT_EQ(canvas.rendition.line().join, Join_Round);
 }
 
+TEST(Arcs, UnderAVastPenHandOnFewPieces)
+{
+    constexpr float radius = 1 << 24;
+    ZO_Point const radii(radius, radius, 0);
+    struct Case {
+        float center_x, width;
+        int pixels;
+        long most_bodies;
+    };
+    // The window lies at the centre, covered or in the hole, or else under the curve.
+    for (Case const& each : {Case{8, 3 * radius, 256, 256}, {8, radius / 2, 0, 0}, {radius, radius / 2, 256, 4}}) {
+        Canvas canvas(16, 16);
+        canvas.rendition.set_line_weight(int(each.width));
+        canvas.watch<draw_2d_polygon>();
+        ZO_Point const center(each.center_x, 8, 0);
+        canvas.draw(draw_2d_elliptical_arc, &center, &radii, 0.0, 7.0, 0.0, nullptr);
+        EXPECT_EQ(canvas.painted_pixels(), each.pixels);
+        EXPECT_LE(std::ranges::count_if(canvas.calls(), [](Call const& call) { return call.points.size() == 6; }),
+                  each.most_bodies);
+    }
+}
+
 TEST(Arcs, WideOnesStayWithinTheClipsThatTheirPathIsInside)
 {
     for (bool const complex : {false, true}) {

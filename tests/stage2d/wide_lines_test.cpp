@@ -159,6 +159,19 @@ TEST(Wide_2D_Lines, SkipByTheStoredPeriodEvenWhenItIsNotTheSumOfTheLengths)
     EXPECT_THAT(pieces_of(canvas, {{-29, 5, 0}, {9, 5, 0}}), ElementsAre("line -2,5 1,5", "line 5,5 8,5"));
 }
 
+TEST(Wide_2D_Lines, HaveNoBodyBetweenRoundDotsWhereTheyLeaveTheView)
+{
+    Canvas canvas(12, 12);
+    intercept_line_pieces(canvas);
+    canvas.rendition.set_line_weight(3);
+    canvas.rendition.set_no_outline(true);
+    canvas.rendition.set_dash_start_cap(Cap_Round);
+    canvas.rendition.set_dash_end_cap(Cap_Round);
+    set_dashes(canvas.rendition, {0, 20});
+    EXPECT_THAT(pieces_of(canvas, {{0, 5, 0}, {500, 5, 0}}),
+                ElementsAre("ellipse 20,5 1,1 red", "ellipse 40,5 1,1 red"));
+}
+
 TEST(Wide_2D_Lines, KeepTheirPhaseColourAndDepthOverABillionPixels)
 {
     Canvas canvas(20, 1, 24);
@@ -174,16 +187,22 @@ TEST(Wide_2D_Lines, KeepTheirPhaseColourAndDepthOverABillionPixels)
 // Floats near a billion are 64 apart, so no corner of the line can be placed there.
 TEST(Wide_2D_Lines, KeepTheirWidthBetweenDistantEnds)
 {
+    // The ends of the line, and the length of its dashes and gaps; 0 makes it solid.
+    constexpr std::array<float, 3> cases[]{{-1e9f, 1e9f, 0},    {-100, 1e12f, 0},    {1e9f, -100, 0},
+                                           {-1e9f, 1e9f, 2e9f}, {-1e9f, 1e9f, 6e8f}, {-100, 1e12f, 1e10f},
+                                           {-100, 100, 1e30f}};
     for (Family const family : families) {
-        for (auto const& [from, to] : {std::pair(-1e9f, 1e9f), {-100, 1e12f}, {1e9f, -100}}) {
+        for (auto const& [from, to, dash] : cases) {
             Canvas canvas(32, 32);
             canvas.rendition.set_line_weight(9);
+            set_dashes(canvas.rendition, {1, 1});
+            canvas.rendition.set_line_pattern_scale(2 * dash);
             draw(canvas, family, {{from, from, 0}, {to, to, 0}});
             // The outline runs 4 pixels from the centre, which is 5.7 columns.
             for (int y = 8; y < 24; ++y)
                 EXPECT_EQ(canvas.art()[31 - y],
                           std::string(y - 6, '.') + std::string(13, '#') + std::string(25 - y, '.'))
-                    << int(family) << ' ' << from;
+                    << int(family) << ' ' << from << ' ' << dash;
         }
     }
 }
@@ -202,20 +221,50 @@ TEST(Wide_2D_Lines, CostNoMoreThanWhatCanBeSeen)
 {
     Canvas canvas(64, 64);
     intercept_line_pieces(canvas);
-    canvas.rendition.set_dash_start_cap(Cap_Round);
     for (float const far : {1e9f, 1e20f, 3e38f}) {
         for (int const weight : {1, 9, INT_MAX}) {
             for (bool const fit : {false, true}) {
                 set_dashes(canvas.rendition, {5, 3, 2}, 30'000);
                 canvas.rendition.set_line_weight(weight);
                 canvas.rendition.set_fit_pattern(fit);
+                canvas.rendition.set_dash_start_cap(weight == INT_MAX ? Cap_Butt : Cap_Round);
                 Points const points{{-far, -far, 0}, {far, far, 0}, {far, 30, 0}, {-far, 30, 0}};
                 std::size_t const pieces = pieces_of(canvas, points).size();
                 EXPECT_GT(pieces, 10u) << far << ' ' << weight;
-                EXPECT_LT(pieces, weight == INT_MAX ? 5000u : 300u) << far << ' ' << weight;
+                EXPECT_LT(pieces, 300u) << far << ' ' << weight;
             }
         }
     }
+}
+
+TEST(Wide_2D_Lines, ThatAreVastDoNotHeapUpCaps)
+{
+    Canvas canvas(16, 16);
+    canvas.watch<ZO_Slot::draw_2d_polygon, ZO_Slot::draw_2d_ellipse>();
+    canvas.rendition.set_dash_start_cap(Cap_Round);
+    canvas.rendition.set_dash_end_cap(Cap_Round);
+    for (int const weight : {1000, 1'000'000}) {
+        canvas.clear();
+        canvas.rendition.set_line_weight(weight);
+        set_dashes(canvas.rendition, {0, 2});
+        draw(canvas, Family::Plain, {{-5000, -4000, 0}, {5000, 4000, 0}});
+        EXPECT_EQ(canvas.painted_pixels(), 16 * 16);
+        EXPECT_LT(canvas.calls().size(), 10u) << weight;
+    }
+}
+
+TEST(Wide_2D_Lines, ThatAreVastShowWhatReachesTheClipFromAfar)
+{
+    Canvas canvas(10, 2);
+    canvas.rendition.set_line_weight(601);
+    draw(canvas, Family::Plain, {{-300, -50, 0}, {-300, 50, 0}});
+    EXPECT_EQ(canvas.art(), Art(2, "#........."));
+
+    // The line ends in a gap, short of the clip, and only the cap of its dash gets there.
+    set_dashes(canvas.rendition, {100, 900});
+    canvas.rendition.set_dash_end_cap(Cap_Square);
+    draw(canvas, Family::Plain, {{407, 0, 0}, {250, 0, 0}});
+    EXPECT_EQ(canvas.art(), Art(2, "#......###"));
 }
 
 // The canvas itself fails the test when a row leaves the hard clip rectangle.

@@ -10,8 +10,13 @@ namespace zorel {
 
 namespace {
 
-// A pattern with more than this paints every pixel anyway.
-constexpr double most_elements_per_pixel = 16;
+// A pattern with more elements paints every pixel anyway. In a vast line each of them is dear, and where its dashes
+// have caps, these bury the gaps much sooner.
+double finest_element(Line_Reach const& reach)
+{
+    constexpr double most_per_pixel = 16, most_per_pixel_if_vast = 2, most_per_cap = 128;
+    return reach.is_vast() ? std::max(1 / most_per_pixel_if_vast, reach.along / most_per_cap) : 1 / most_per_pixel;
+}
 
 } // namespace
 
@@ -27,6 +32,7 @@ Dash_Walk::Dash_Walk(Target const& target)
     sum_ = std::accumulate(lengths_.begin(), lengths_.end(), 0);
     period_ = record[0] > 0 ? record[0] : sum_;
     unit_ = given_unit_ = target.options().pattern_scale() * line.pattern_scale * 0.01f;
+    finest_ = finest_element(Line_Reach(target));
 
     bool const goes_back = std::ranges::any_of(lengths_, [](short length) { return length < 0; });
     if (goes_back || !std::isfinite(unit_) || is_too_fine())
@@ -48,9 +54,9 @@ void Dash_Walk::begin_segment(double length)
     end_ = is_too_fine() ? endless : lengths_[0] * unit_ / 2;
 }
 
-void Dash_Walk::end_segment(double length)
+void Dash_Walk::skip(double distance)
 {
-    end_ = end_ < length ? -skip_repeats(length - end_) : end_ - length;
+    end_ = end_ < distance ? -skip_repeats(distance - end_) : end_ - distance;
     while (ends_by(0))
         advance();
 }
@@ -74,7 +80,7 @@ double Dash_Walk::skip_multiples(double distance, double repeat)
 
 bool Dash_Walk::is_too_fine() const
 {
-    return cycle() * most_elements_per_pixel < double(lengths_.size());
+    return cycle() < finest_ * double(lengths_.size());
 }
 
 } // namespace zorel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raster/target.h"
+#include "raster/lines/line_reach.h"
 
 #include <limits>
 #include <span>
@@ -26,15 +26,15 @@ public:
 
     // A fitted pattern starts again, in the middle of its first dash. Any other goes on where it stood.
     void begin_segment(double length);
-    // Passes the elements that are left, so that the one which holds the segment's end goes on into the next.
-    void end_segment(double length);
+    // Moves the start of the segment ahead, to its end for instance, and stands in the element that goes on from there.
+    void skip(double distance);
 
     bool is_unbroken() const { return end_ == endless; }
     bool in_dash() const { return in_dash_; }
     double end() const { return end_; }
     double size() const { return is_unbroken() ? endless : lengths_[index_] * unit_; }
     // How much of the current element lies before a distance.
-    double size_before(double distance) const { return is_unbroken() ? distance : size() - (end_ - distance); }
+    double size_before(double distance) const { return is_unbroken() ? distance : distance - (end_ - size()); }
     bool ends_by(double distance) const { return end_ <= distance + rounding_allowance; }
     // The distance after which the lengths repeat.
     double cycle() const { return sum_ * unit_; }
@@ -62,6 +62,7 @@ private:
     double period_ = 0; // as the record has it, which need not be the sum
     double given_unit_ = 0;
     double unit_ = 0;
+    double finest_ = 0; // the least average size of the elements that can be seen
     bool fitted_ = false;
 
     std::size_t index_ = 0;

@@ -55,21 +55,22 @@ struct Line_Segment {
     ZO_Vector_D direction; // the change over one pixel of that length
 };
 
-// The part of a segment that is walked.
+// The part of a segment that is walked. Distances are measured from its origin.
 struct Line_Stretch {
-    ZO_Point_D origin;
-    double skipped; // the distance from the segment's start to the origin
-    double length;
-    double horizon;                  // a dash that starts farther than this from the origin adds nothing to the picture
-    std::optional<ZO_Point_D> cut{}; // where it ends, if that is before the segment does
+    ZO_Point_D origin, end;
+    double skipped;   // from the segment's start to the origin
+    double length;    // to the stretch's end
+    double remaining; // to the segment's end, which may lie farther
+    double horizon;   // a dash that starts farther off adds nothing to the picture
 };
 
 // Where the centre of a line must pass for anything of it to show: the hard clip rectangle and a margin around it.
 class Line_View {
 public:
-    // The rectangle is not empty. The margin may be infinite.
-    Line_View(ZO_Int_Rectangle const& clip, double margin)
-        : clip_(clip), x0_(clip.x0 - margin), x1_(clip.x1 + margin), y0_(clip.y0 - margin), y1_(clip.y1 + margin)
+    // The target's hard clip is not empty. The margin may be infinite.
+    Line_View(Target const& target, double margin)
+        : clip_(target.rendition->hard_clip()), reach_(target), x0_(clip_.x0 - margin), x1_(clip_.x1 + margin),
+          y0_(clip_.y0 - margin), y1_(clip_.y1 + margin)
     {}
 
     bool contains(ZO_Point_D const& point) const { return is_finite(point) && code(point) == 0; }
@@ -79,13 +80,14 @@ public:
     // Whether a line that has come through these two points has left for good.
     bool is_left_behind(ZO_Point_D const& a, ZO_Point_D const& b, ZO_Vector_D const& direction) const;
 
-    // Lets the walk, which stands at the start of the segment, skip the repeats that come before the view.
-    Line_Stretch approach(Line_Segment const& segment, Dash_Walk& dashes) const;
-
-    // A segment that is drawn in one piece, without what lies so far off that floats would blur the piece's corners.
-    Line_Stretch shorten(Line_Segment const& segment) const;
+    // The part of a segment that may show, if any. The walk, which stands at the segment's start, is taken to its
+    // origin.
+    std::optional<Line_Stretch> approach(Line_Segment const& segment, Dash_Walk& dashes) const;
 
 private:
+    // How far it is from a point on the segment's line to where the segment has passed the edges that it starts behind.
+    double entry_from(ZO_Point_D const& point, Line_Segment const& segment) const;
+
     int code(ZO_Point_D const& point) const
     {
         return (point.x < x0_) * Clip_Left | (point.x > x1_) * Clip_Right | (point.y < y0_) * Clip_Bottom |
@@ -93,6 +95,7 @@ private:
     }
 
     ZO_Int_Rectangle clip_;
+    Line_Reach reach_;
     double x0_, x1_, y0_, y1_;
 };
 

@@ -11,7 +11,7 @@
 //                 right                   |        |
 #include "raster/lines/stroke.h"
 
-#include "raster/lines/wide_lines.h"
+#include "raster/lines/line_reach.h"
 
 #include <zorel/core/shared_tables.h>
 #include <zorel/raster/caps_and_joins.h>
@@ -39,8 +39,8 @@ public:
 
 protected:
     Stroke(Target const& caller, Pen const& pen, Line_Path const& path, Ink& ink)
-        : pen_(pen), path_(path), ink_(ink), dashes_(caller), view_(caller.rendition->hard_clip(), pen.rules.margin),
-          opaque_(caller.rendition->misc().pattern_flags == Pattern_Opaque)
+        : pen_(pen), path_(path), ink_(ink), dashes_(caller), view_(caller, pen.rules.margin),
+          opaque_(has_opaque_gaps(*caller.rendition))
     {}
     ~Stroke() = default;
 
@@ -48,21 +48,10 @@ protected:
     {
         direction_ = segment.direction;
         dashes_.begin_segment(segment.length);
-        if (view_.misses(segment.from, segment.to)) {
-            dashes_.end_segment(segment.length);
-            return;
-        }
-
-        Line_Stretch const stretch = dashes_.is_unbroken() ? view_.shorten(segment) : view_.approach(segment, dashes_);
-        ink_.begin_segment(segment, stretch.skipped);
-        start_ = stretch.origin;
-        draw_whole_elements(stretch);
-        if (stretch.cut)
-            ink_.end_piece_at(stretch.length);
-        else
-            ink_.end_piece_with_segment();
-        draw_last_piece(stretch.cut.value_or(segment.to), float(dashes_.size_before(stretch.length)));
-        dashes_.end_segment(stretch.length);
+        std::optional<Line_Stretch> const stretch = view_.approach(segment, dashes_);
+        if (stretch)
+            draw_stretch(segment, *stretch);
+        dashes_.skip(stretch ? stretch->remaining : segment.length);
     }
 
     Pen const& pen_;
@@ -83,19 +72,42 @@ private:
     // Moves `start_`, the ink and the dashes on to the next element, whether or not this one was drawn.
     virtual void pass_piece(ZO_Point_D const& end, float size) = 0;
 
+    // Whether an element of this size is drawn when it begins, rather than as a piece.
+    virtual bool is_disc(float size) const = 0;
+
+    void draw_stretch(Line_Segment const& segment, Line_Stretch const& stretch)
+    {
+        ink_.begin_segment(segment, stretch.skipped);
+        start_ = stretch.origin;
+        draw_whole_elements(stretch);
+        if (!starts_by(stretch.horizon))
+            return;
+        if (stretch.length < stretch.remaining)
+            ink_.end_piece_at(stretch.length);
+        else
+            ink_.end_piece_with_segment();
+        if (float const size = float(dashes_.size_before(stretch.length)); !is_disc(size))
+            draw_last_piece(stretch.end, size);
+    }
+
     void draw_whole_elements(Line_Stretch const& stretch)
     {
-        while (dashes_.ends_by(stretch.length) && dashes_.size_before(stretch.horizon) >= 0) {
+        while (dashes_.ends_by(stretch.length) && starts_by(stretch.horizon)) {
             double const distance = std::min(dashes_.end(), stretch.length);
             ZO_Point_D const end = stretch.origin + direction_ * distance;
-            if (view_.is_left_behind(start_, end, direction_))
-                return;
-            ink_.end_piece_at(distance);
-            if (!view_.misses(start_, end))
-                draw_piece(end, float(dashes_.size()));
-            pass_piece(end, float(dashes_.size()));
+            float const size = float(dashes_.size());
+            if (!is_disc(size)) {
+                if (view_.is_left_behind(start_, end, direction_))
+                    return;
+                ink_.end_piece_at(distance);
+                if (!view_.misses(start_, end))
+                    draw_piece(end, size);
+            }
+            pass_piece(end, size);
         }
     }
+
+    bool starts_by(double distance) const { return dashes_.size_before(distance) >= 0; }
 };
 
 class Thin_Stroke final : Stroke {
@@ -112,6 +124,8 @@ public:
     }
 
 private:
+    bool is_disc(float /*size*/) const override { return false; }
+
     void draw_piece(ZO_Point_D const& end, float size) override
     {
         std::array const ends{ZO_Point(start_), ZO_Point(end)};
@@ -145,8 +159,7 @@ class Wide_Stroke final : Stroke {
 public:
     Wide_Stroke(Target const& caller, Pen const& pen, Line_Path const& path, Ink& ink)
         : Stroke(caller, pen, path, ink), line_(pen.target.rendition->line()), width_(line_width(caller)),
-          half_width_((width_ - 1) / 2),
-          dash_caps_(!opaque_ && (line_.dash_start_cap != Cap_Butt || line_.dash_end_cap != Cap_Butt)),
+          half_width_((width_ - 1) / 2), dash_caps_(has_dash_caps(*caller.rendition)),
           round_dots_(dash_caps_ && line_.dash_start_cap == Cap_Round && line_.dash_end_cap == Cap_Round)
     {}
 
@@ -206,13 +219,10 @@ private:
         return {ZO_Point(center + to_left_), ZO_Point(center), ZO_Point(center - to_left_)};
     }
 
-    // A dash of no length between round caps is drawn as a disc when it begins, and is not a piece.
-    bool is_disc(float size) const { return round_dots_ && size <= 0; }
+    bool is_disc(float size) const override { return round_dots_ && size <= 0; }
 
     void draw_piece(ZO_Point_D const& end, float size) override
     {
-        if (is_disc(size))
-            return;
         if (dashes_.in_dash())
             ink_.draw_dash(edge_at(start_), edge_at(end), size > longest_unfilled);
         else if (opaque_)
@@ -319,8 +329,7 @@ private:
 template <class Family>
 void stroke_polyline(Target const& target, Line_Path const& path, Family const& family, Stroke_Rules const& rules)
 {
-    ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
-    if (path.empty() || clip.empty() || Line_View(clip, rules.margin).misses(path))
+    if (path.empty() || target.rendition->hard_clip().empty() || Line_View(target, rules.margin).misses(path))
         return;
 
     bool const wide = line_width(target) > 1;

@@ -17,9 +17,14 @@
 namespace zorel {
 namespace {
 
-// Lines closer than this, and dashes that repeat more often, cannot be told apart. Both are in pixels.
+// Lines closer than this, and dashes that repeat more often, cannot be told apart. Both are in grains. A grain is a
+// pixel, or more under a thick pen, which would otherwise paint the same pixels for line after line.
 constexpr double closest_spacing = 0.5;
 constexpr double shortest_period = 1;
+constexpr double grains_per_pen = 8;
+
+// For a thicker pen, the lines are chosen as for this one.
+constexpr float thickest_pen = 1024;
 
 // Where `start + t * step` lies in the range.
 Interval passage(double start, double step, Interval const& range)
@@ -91,6 +96,7 @@ struct Hatch_Pen {
     ZO_RGB32 const* color;
     Depth_Plane plane;
     Interval columns, rows;
+    double grain;
 };
 
 // A gap may be given as a negative length, and still leads onward.
@@ -120,7 +126,7 @@ public:
 
         Interval const breadth = range_of(-sin_, {pen_.columns.low - base_x_, pen_.columns.high - base_x_}, cos_,
                                           {pen_.rows.low - base_y_, pen_.rows.high - base_y_});
-        for_each_multiple(spacing_ * std::ceil(closest_spacing / spacing_), breadth,
+        for_each_multiple(spacing_ * std::ceil(closest_spacing * pen_.grain / spacing_), breadth,
                           [this](double across) { draw_line(across); });
     }
 
@@ -137,7 +143,7 @@ private:
 
     void draw_line(double across) const
     {
-        bool const solid = period_ < shortest_period;
+        bool const solid = period_ < shortest_period * pen_.grain;
         double const along = solid ? 0 : std::fmod(across * slant_, period_);
         double const x = base_x_ + along * cos_ - across * sin_, y = base_y_ + along * sin_ + across * cos_;
         Line const line{x, y, passage(x, cos_, pen_.columns).within(passage(y, sin_, pen_.rows))};
@@ -181,8 +187,7 @@ private:
 // Whole pixels, so that the ends of a line round alike in neighbouring faces, and with room for a thick pen.
 Interval span_to_hatch(Interval const& polygon, Interval const& clip, float thickness)
 {
-    constexpr float widest_margin = 1024;
-    double const margin = thickness > 1 ? std::ceil(std::min(thickness, widest_margin)) : 0;
+    double const margin = thickness > 1 ? std::ceil(thickness) : 0;
     Interval const seen = polygon.within(clip);
     return {std::floor(seen.low) - margin, std::ceil(seen.high) + margin};
 }
@@ -211,10 +216,13 @@ void ZR_Draw_DC_Hatch(Target target, int count, ZO_Point const* points, ZO_RGB32
     plain.set_complex_clip(area);
     Box const box(std::span(area.points(), area.point_count()));
     ZO_Int_Rectangle const& clip = rendition.hard_clip();
-    float const thickness = target.options().line_thickness();
-    Hatch_Pen const pen{target.with(plain), flags & Pattern_Inverted ? color : &contrast, plane,
+    float const thickness = std::min(target.options().line_thickness(), thickest_pen);
+    Hatch_Pen const pen{target.with(plain),
+                        flags & Pattern_Inverted ? color : &contrast,
+                        plane,
                         span_to_hatch({box.low.x, box.high.x}, {double(clip.x0), clip.x1 + 1.0}, thickness),
-                        span_to_hatch({box.low.y, box.high.y}, {double(clip.y0), clip.y1 + 1.0}, thickness)};
+                        span_to_hatch({box.low.y, box.high.y}, {double(clip.y0), clip.y1 + 1.0}, thickness),
+                        std::max(1.0, thickness / grains_per_pen)};
 
     ZO_Face_Data const& face = rendition.face();
     double const scale = double(target.options().pattern_scale()) * face.hatch_scale;
