@@ -138,7 +138,7 @@ std::optional<Line_Stretch> Line_View::approach(Line_Segment const& segment, Das
 
     Ruler const ruler(segment, clip_);
     double const overhang = fringe + (dashes.is_unbroken() ? 0 : reach_.along);
-    if (reach_.is_vast() && (ruler.part_within(overhang).is_empty() || ruler.clearance > reach_.across + fringe))
+    if (reach_.is_vast() && (ruler.part_within(overhang).empty() || ruler.clearance > reach_.across + fringe))
         return {};
 
     Trimmer trimmer(ruler, whole, dashes);
