@@ -7,6 +7,7 @@
 #include "geometry/sweep/piece_cutter.h"
 #include "geometry/sweep/sweep.h"
 
+#include <array>
 #include <numeric>
 #include <optional>
 
@@ -34,14 +35,15 @@ template <class Real> struct Projected_Contours {
     }
 
     // Gives whether the contours wind once about all of their area.
-    bool sweep(Arena& arena, Monotone_Filler& filler, bool is_parity) const
+    bool sweep(Arena& arena, Monotone_Filler& filler, bool is_parity, int& created_count) const
     {
         Sweep sweep(arena, filler, std::reduce(contours.counts.begin(), contours.counts.end()),
-                    {is_parity, std::is_same_v<Real, float>, Straight_Corners::Dropped});
+                    {is_parity, std::is_same_v<Real, float>, Straight_Corners::Dropped}, created_count);
         contours.for_each_closed([&](Contour<Real> contour) {
             sweep.add_contour(int(contour.size()), [&](int i) {
                 ZO_Point_Of<Real> const& point = contour[i];
-                return Sweep_Point{projection.position_of(point), projection.depth_of(point), int(&point - set_points)};
+                return Sweep_Point{projection.position_of(point), projection.depth_of(point), int(&point - set_points),
+                                   false};
             });
         });
         sweep.run();
@@ -52,7 +54,8 @@ template <class Real> struct Projected_Contours {
     {
         Arena arena;
         Idle_Filler filler(arena);
-        return sweep(arena, filler, false);
+        int created_count = 0;
+        return sweep(arena, filler, false, created_count);
     }
 
     // Whether every contour bounds an area of its own, all running the same way.
@@ -115,7 +118,8 @@ public:
         Arena arena;
         Triangulator triangulator(arena, *this, Straight_Corners::Dropped);
         Piece_Cutter cutter(arena, *this, max_points_);
-        contours.sweep(arena, max_points_ == 3 ? static_cast<Monotone_Filler&>(triangulator) : cutter, is_parity);
+        contours.sweep(arena, max_points_ == 3 ? static_cast<Monotone_Filler&>(triangulator) : cutter, is_parity,
+                       created_count_);
     }
 
 private:
@@ -144,12 +148,32 @@ private:
             piece_points[i] = projection_->point_of<Real>(piece[i], piece[i].depth);
             piece_sources[i] = Source(piece[i].source);
         }
-        polygon_callback_(count, piece_points.data(), piece_sources.data(), user_data_);
+        if (count <= max_points_)
+            polygon_callback_(count, piece_points.data(), piece_sources.data(), user_data_);
+        else if (ZR_Rank_Polygon(count, piece_points.data()) == ZO_Polygon_Rank::Convex)
+            for_each_fan_triangle(count, [&](int a, int b, int c) {
+                receive(std::array{piece[a], piece[b], piece[c]});
+            });
+        else
+            triangulate(piece);
+    }
+
+    // Where rounded crossings have made the piece cross itself, this creates further points.
+    void triangulate(std::span<Sweep_Point const> piece)
+    {
+        int const count = int(piece.size());
+        Arena arena;
+        Triangulator triangulator(arena, *this, Straight_Corners::Dropped);
+        Sweep sweep(arena, triangulator, count, {true, std::is_same_v<Real, float>, Straight_Corners::Dropped},
+                    created_count_);
+        sweep.add_contour(count, [&](int i) { return piece[i]; });
+        sweep.run();
     }
 
     ZO_Sourced_Polygon_Callback<Point> polygon_callback_;
     void* user_data_;
     int max_points_;
+    int created_count_ = 0;
     Contour_Projection const* projection_ = nullptr; // of the sweep that is running
 };
 

@@ -71,7 +71,8 @@ public:
     Sweep_Point corner(int index, int dropped_axis) const
     {
         ZO_Point const& point = points_[index];
-        return {{coordinate(point, (dropped_axis + 1) % 3), coordinate(point, (dropped_axis + 2) % 3)}, 0, index};
+        return {
+            {coordinate(point, (dropped_axis + 1) % 3), coordinate(point, (dropped_axis + 2) % 3)}, 0, index, false};
     }
 
     // Whether the face with the lowest corner, which cannot be a hole, runs counterclockwise.
@@ -131,8 +132,10 @@ try {
     Arena arena;
     Face_Output output(callback, user, faces.runs_counterclockwise(dropped_axis));
     Triangulator triangulator(arena, output, Straight_Corners::Kept);
+    int created_count = 0;
     Sweep sweep(arena, triangulator, capacity,
-                {.is_parity = true, .is_single_precision = true, .straight_corners = Straight_Corners::Kept});
+                {.is_parity = true, .is_single_precision = true, .straight_corners = Straight_Corners::Kept},
+                created_count);
     faces.for_each_closed([&](Face face) {
         sweep.add_contour(int(face.size()), [&](int i) { return faces.corner(face[i], dropped_axis); });
     });

@@ -50,7 +50,7 @@ template <class Number> Number exact_cross(Planar_Point a, Planar_Point b, Plana
 
 } // namespace
 
-int exact_turn(Planar_Point a, Planar_Point b, Planar_Point c, Planar_Point d)
+int exact_turn(Planar_Point const& a, Planar_Point const& b, Planar_Point const& c, Planar_Point const& d)
 {
     // Nearly every close call is a shared end, a line along an axis, or a matter of small whole numbers.
     if (a == c && b == d)

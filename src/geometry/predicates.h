@@ -7,7 +7,8 @@
 // bound on their error, and only a close call pays for exact arithmetic.
 namespace zorel {
 
-// A point in the two kept axes of a contour set: u runs across the sweep, v along it.
+// A point in the two kept axes of a contour set: u runs across the sweep, v along it. The hot predicates take it by
+// reference, since GCC sends a copy through the stack.
 struct Planar_Point {
     bool operator==(Planar_Point const&) const = default;
 
@@ -15,14 +16,14 @@ struct Planar_Point {
 };
 
 // The order of a sweep: upward, and from left to right on one level.
-inline bool precedes(Planar_Point a, Planar_Point b)
+inline bool precedes(Planar_Point const& a, Planar_Point const& b)
 {
     return a.v < b.v || (a.v == b.v && a.u < b.u);
 }
 
 // (b − a) × (d − c) in doubles. After an overflow the value never exceeds the error.
 struct Cross_Estimate {
-    Cross_Estimate(Planar_Point a, Planar_Point b, Planar_Point c, Planar_Point d)
+    Cross_Estimate(Planar_Point const& a, Planar_Point const& b, Planar_Point const& c, Planar_Point const& d)
     {
         using Limits = std::numeric_limits<double>;
         double const left = (b.u - a.u) * (d.v - c.v);
@@ -34,10 +35,10 @@ struct Cross_Estimate {
     double value, error;
 };
 
-int exact_turn(Planar_Point a, Planar_Point b, Planar_Point c, Planar_Point d);
+int exact_turn(Planar_Point const& a, Planar_Point const& b, Planar_Point const& c, Planar_Point const& d);
 
 // 1 when the direction from c to d points to the left of that from a to b, -1 to the right, 0 when they are parallel.
-inline int turn(Planar_Point a, Planar_Point b, Planar_Point c, Planar_Point d)
+inline int turn(Planar_Point const& a, Planar_Point const& b, Planar_Point const& c, Planar_Point const& d)
 {
     Cross_Estimate const cross(a, b, c, d);
     if (std::abs(cross.value) > cross.error)
@@ -46,7 +47,7 @@ inline int turn(Planar_Point a, Planar_Point b, Planar_Point c, Planar_Point d)
 }
 
 // 1 when the point lies to the left of the line from a to b, -1 to the right, 0 on it.
-inline int orientation(Planar_Point a, Planar_Point b, Planar_Point point)
+inline int orientation(Planar_Point const& a, Planar_Point const& b, Planar_Point const& point)
 {
     return turn(a, b, a, point);
 }

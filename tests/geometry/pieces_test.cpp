@@ -1,7 +1,7 @@
 // Which triangles and polygons a contour set reports. That they cover its area is the subject of coverage_test.cpp.
 #include "pieces.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
@@ -11,7 +11,6 @@ namespace {
 
 using Rule = ZO_Contour_Fill_Rule;
 using Sources = std::vector<std::vector<int>>;
-using testing::UnorderedElementsAre;
 
 std::vector<double> const square{0, 0, 4, 0, 4, 4, 0, 4};
 std::vector<double> const hexagon{0, 4, -1, 3, -1, 1, 0, 0, 1, 1, 1, 3};
@@ -35,8 +34,39 @@ TEST(Triangulation, FansAConvexContourFromSideToSide)
 
 TEST(Triangulation, CutsEachTriangleOffAsTheSweepReachesIt)
 {
-    ZO_Contour_Set const notched = flat_set({{0, 0, 2, 2, 4, 1, 2, 5}});
-    EXPECT_EQ(sources_of(triangles_of(notched)), (Sources{{3, 1, 0}, {3, 1, 2}}));
+    struct {
+        char const* what;
+        std::vector<std::vector<double>> contours;
+        Sources triangles;
+    } const cases[] = {
+        {"a notch", {{0, 0, 2, 2, 4, 1, 2, 5}}, {{3, 1, 0}, {3, 1, 2}}},
+        {"a maximum comes before the other vertices of its level",
+         {{0, 0, 2, 2, 4, 0, 5, 2, 2, 5, -1, 2}},
+         {{5, 1, 0}, {3, 5, 1}, {3, 1, 2}, {4, 3, 5}}},
+        {"a U: a triangle beneath a run ends along it",
+         {{0, 0, 3, 0, 3, 2, 2, 2, 2, 1, 1, 1, 1, 2, 0, 2}},
+         {{5, 1, 0}, {1, 5, 4}, {7, 5, 0}, {5, 7, 6}, {3, 4, 1}, {1, 3, 2}}},
+        {"a cross: runs to the left come before runs to the right",
+         {{1, 0, 2, 0, 2, 1, 3, 1, 3, 2, 2, 2, 2, 3, 1, 3, 1, 2, 0, 2, 0, 1, 1, 1}},
+         {{11, 1, 0},
+          {2, 10, 11},
+          {2, 11, 1},
+          {4, 3, 2},
+          {4, 2, 10},
+          {10, 4, 5},
+          {9, 5, 10},
+          {5, 9, 8},
+          {7, 8, 5},
+          {5, 7, 6}}},
+        {"crossings are numbered when they come into view",
+         {{0, 0, 2, 8, 0, 8, 2, 0}, {4, 1, 6, 3, 4, 3, 6, 1}},
+         {{-2, 7, 4}, {-2, 6, 5}, {-1, 3, 0}, {-1, 2, 1}}},
+        {"a crossing hides those behind it",
+         {{5, 10, 6, 5, 1, 0, 4, 2, 9, 11, 11, 1}},
+         {{-1, 3, 2}, {-2, 1, -1}, {0, -3, -2}, {4, -3, 5}}},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(sources_of(triangles_of(flat_set(c.contours))), c.triangles) << c.what;
 }
 
 TEST(Triangulation, NumbersCrossingsAfreshInEachRunAndPutsThemInThePlane)
@@ -185,13 +215,20 @@ TEST(Polygonization, OpensARingIntoTwoPolygons)
               (Sources{{3, 0, 4, 7, 6}, {2, 3, 6, 5, 4, 0, 1}}));
 }
 
-TEST(Polygonization, LeavesNoTraceOfSpikesAndSharedEdges)
+// The left side has no corner between its ends, and from the top the curved side hides itself.
+TEST(Polygonization, TriangulatesAPieceThatCannotBeCut)
+{
+    ZO_Contour_Set const crescent = flat_set({{0, 0, 9, 0, 5, 1, 3, 2, 1, 4, 0, 8}});
+    EXPECT_EQ(sources_of(polygons_of(crescent, 4)), (Sources{{3, 2, 0}, {4, 3, 0}, {5, 4, 0}, {0, 1, 2}}));
+}
+
+TEST(Polygonization, LeavesOutSpikesAndSharedEdges)
 {
     std::vector<double> const spiked{0, 0, 4, 0, 4, 4, 6, 9, 4, 4, 0, 4}, neighbour{4, 0, 8, 0, 8, 4, 4, 4};
     Pieces<float> const pieces = polygons_of(flat_set({spiked, neighbour}));
     ASSERT_EQ(pieces.size(), 1);
-    EXPECT_THAT(pieces[0].points,
-                UnorderedElementsAre(ZO_Point(0, 0, 0), ZO_Point(8, 0, 0), ZO_Point(8, 4, 0), ZO_Point(0, 4, 0)));
+    EXPECT_EQ(pieces[0].points,
+              (std::vector<ZO_Point>{{8, 4, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}, {4, 0, 0}, {8, 0, 0}}));
 }
 
 } // namespace

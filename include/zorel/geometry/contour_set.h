@@ -25,6 +25,7 @@ struct ZO_Contour_Operation : ZO_Code {
 
 // Where a reported point came from: from 0 up, its index in the points of the set that was processed (under the
 // Winding rule that is the normalized set); -1, -2 and so on for the points that a run creates where edges cross.
+// A number may go unused where a crossing falls on a vertex or on another crossing.
 struct ZO_Contour_Point_Source : ZO_Code {
     using ZO_Code::ZO_Code;
 };

@@ -4,8 +4,18 @@
 
 namespace zorel {
 
-// At least one vertex, in the order of the sweep; those that coincide keep their order.
-Events sorted_events(std::span<ZO_Contour_Event> vertices, Arena& arena);
+// How the vertices of one level follow each other. Either way, those that coincide or lie along one flat stretch stay
+// together and run from left to right.
+enum class Level_Order { By_Position, By_Kind };
+
+// At least one vertex, from the bottom up; those that coincide keep their order.
+Events sorted_events(std::span<ZO_Contour_Event> vertices, Level_Order order, Arena& arena);
+
+// Upward, and from left to right.
+void sort_by_position(Events events);
+
+// The first of the events, and those after it that share its level.
+Events first_level(Events events);
 
 // The two below must be inlined, or the compiler sees no effect in them and drops the call.
 

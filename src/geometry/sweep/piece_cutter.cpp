@@ -1,24 +1,16 @@
 #include "geometry/sweep/piece_cutter.h"
 
 namespace zorel {
-namespace {
-
-struct Stop {
-    Sweep_Point const* corner;
-    int depth; // how many corners of the polygon the sweep met after this one
-};
-
-} // namespace
 
 // One side of the polygon, from its top to its bottom; the other side has these two as well. The piece being gathered
 // runs from `top` to `cut`. The corners from there to `cursor` are hidden from the other side, and wait.
 struct Piece_Cutter::Flank {
-    void append(Sweep_Point const& corner, int depth) { stops[++last] = {&corner, depth}; }
-    Sweep_Point const& operator[](int index) const { return *stops[index].corner; }
+    void append(Sweep_Point const& corner) { corners[++last] = &corner; }
+    Sweep_Point const& operator[](int index) const { return *corners[index]; }
     bool is_exhausted() const { return cursor == last; }
     double next_level() const { return is_exhausted() ? -HUGE_VAL : (*this)[cursor + 1].v; }
 
-    Stop* stops;
+    Sweep_Point const** corners;
     int last = -1;
     int top = 0, cut = 0, cursor = 0;
 };
@@ -28,19 +20,18 @@ void Piece_Cutter::close(ZO_Contour_Link* chain, Sweep_Point const& top)
     int count = 1;
     for (ZO_Contour_Link const* link = chain; link; link = link->next)
         ++count;
-    Scratch<Stop> left_stops(count), right_stops(count);
-    if (!left_stops || !right_stops)
+    Scratch<Sweep_Point const*> left_corners(count), right_corners(count);
+    if (!left_corners || !right_corners)
         throw Out_Of_Memory{};
 
-    Flank left{left_stops.data()}, right{right_stops.data()};
-    left.append(top, 0);
-    right.append(top, 0);
-    int depth = 1;
-    for (ZO_Contour_Link const* link = chain; link; link = link->next, ++depth) {
+    Flank left{left_corners.data()}, right{right_corners.data()};
+    left.append(top);
+    right.append(top);
+    for (ZO_Contour_Link const* link = chain; link; link = link->next) {
         if (link->side == Side::Left)
-            left.append(link->corner, depth);
+            left.append(link->corner);
         if (link->side == Side::Right || !link->next)
-            right.append(link->corner, depth);
+            right.append(link->corner);
     }
 
     if (count > max_points_)
@@ -97,33 +88,11 @@ void Piece_Cutter::report(Flank& left, Flank& right)
     for (int i = right.cut; i >= right.top; --i)
         corners[count++] = right[i];
 
-    std::span const piece = without_idle_corners(std::span(corners.data(), count));
-    if (std::ssize(piece) > max_points_)
-        triangulate(left, right);
-    else if (piece.size() >= 3)
+    std::span const piece = without_idle_corners(std::span(corners.data(), count), is_spike);
+    if (piece.size() >= 3)
         receiver_.receive(piece);
     left.top = left.cut;
     right.top = right.cut;
-}
-
-// Replays the piece from the bottom up, in the order of the sweep.
-void Piece_Cutter::triangulate(Flank const& left, Flank const& right)
-{
-    ZO_Contour_Link* chain = nullptr;
-    for (int l = left.cut, r = right.cut;;) {
-        int const left_depth = l >= left.top ? left.stops[l].depth : -1;
-        int const right_depth = r >= right.top ? right.stops[r].depth : -1;
-        Side const side = left_depth >= right_depth ? Side::Left : Side::Right;
-        Sweep_Point const& corner = side == Side::Left ? left[l] : right[r];
-        l -= left_depth >= right_depth;
-        r -= right_depth >= left_depth;
-        if (!chain)
-            chain = triangulator_.open(corner);
-        else if (l >= left.top || r >= right.top)
-            chain = triangulator_.extend(chain, corner, side);
-        else
-            return triangulator_.close(chain, corner);
-    }
 }
 
 } // namespace zorel

@@ -11,6 +11,11 @@ int turn(Sweep_Segment const& a, Sweep_Segment const& b)
     return turn(*a.lower, *a.upper, *b.lower, *b.upper);
 }
 
+constexpr auto is_spike_or_within_run = [](Planar_Point const& before, Planar_Point const& corner,
+                                           Planar_Point const& after) {
+    return is_spike(before, corner, after) || (before.v == corner.v && corner.v == after.v);
+};
+
 void start_at(ZO_Contour_Event* lower, Sweep_Segment* segment)
 {
     segment->lower = lower;
@@ -36,17 +41,17 @@ double depth_at(Sweep_Segment const& segment, Planar_Point point)
 
 } // namespace
 
-Sweep::Sweep(Arena& arena, Monotone_Filler& filler, int capacity, Options options)
+Sweep::Sweep(Arena& arena, Monotone_Filler& filler, int capacity, Options options, int& created_count)
     : arena_(arena), filler_(filler), options_(options), vertices_(arena.array<ZO_Contour_Event>(capacity)),
-      free_segment_(arena.array<Sweep_Segment>(capacity)), leaving_(arena.array<Sweep_Segment*>(capacity)),
-      active_edges_(arena)
+      segments_(arena.array<Sweep_Segment>(capacity)), leaving_(arena.array<Sweep_Segment*>(capacity)),
+      active_edges_(arena), crossing_sources_(arena, capacity, created_count)
 {}
 
 // The ring lies just behind the vertices so far.
 void Sweep::add_ring(std::span<ZO_Contour_Event> ring)
 {
-    if (options_.straight_corners == Straight_Corners::Dropped) {
-        std::span const kept = without_idle_corners(ring);
+    if (follows_runs()) {
+        std::span const kept = without_idle_corners(ring, is_spike_or_within_run);
         std::shift_left(ring.begin(), ring.end(), kept.data() - ring.data());
         ring = ring.first(kept.size());
     }
@@ -60,11 +65,18 @@ void Sweep::add_ring(std::span<ZO_Contour_Event> ring)
         if (coincide(*from, vertex))
             continue;
         bool const rises = precedes(*from, vertex);
+        ZO_Contour_Event* const lower = rises ? from : &vertex;
         ZO_Contour_Event* const upper = rises ? &vertex : from;
-        auto* const segment = new (free_segment_++) Sweep_Segment{nullptr, upper, nullptr, nullptr, rises ? -1 : 1};
-        start_at(rises ? from : &vertex, segment);
-        if (!upper->ending || from->v != vertex.v)
+        Sweep_Segment* const segment = &segments_[segment_count_++];
+        *segment = {nullptr, upper, nullptr, nullptr, rises ? -1 : 1};
+        start_at(lower, segment);
+        bool const is_flat = from->v == vertex.v;
+        if (!upper->ending || !is_flat)
             upper->ending = segment;
+        if (!is_flat)
+            ++lower->rising_count;
+        else if (follows_runs())
+            lower->starts_run = upper->ends_run = true;
     }
 }
 
@@ -72,9 +84,13 @@ void Sweep::run()
 {
     if (vertex_count_ == 0)
         return;
-    for (Events ahead = sorted_events({vertices_, std::size_t(vertex_count_)}, arena_); !ahead.empty();) {
-        Sweep_Point const& vertex = *ahead.front();
+    // Any order but that by position can bring triangles without area, for which a mesh has no use.
+    Level_Order const order = follows_runs() ? Level_Order::By_Kind : Level_Order::By_Position;
+    for (Events ahead = sorted_events({vertices_, std::size_t(vertex_count_)}, order, arena_); !ahead.empty();) {
         prefetch_trails(ahead);
+        if (!crossings_.empty() && ahead.front()->v != level_)
+            begin_level(first_level(ahead));
+        Sweep_Point const& vertex = *ahead.front();
         visit_crossings_before(vertex);
         level_ = vertex.v;
 
@@ -89,10 +105,24 @@ void Sweep::run()
     }
 }
 
+// The queue yields crossings from left to right, so vertices that have some between them must keep in step.
+void Sweep::begin_level(Events level)
+{
+    auto const ends = std::ranges::minmax(level, {}, &Planar_Point::u);
+    visit_crossings_before(*ends.min);
+    if (has_crossing_before(*ends.max))
+        sort_by_position(level);
+}
+
+bool Sweep::has_crossing_before(Planar_Point vertex) const
+{
+    return !crossings_.empty() && compare(crossings_.front().point, Exact_Point(vertex)) < 0;
+}
+
 // A crossing that falls on the vertex is left to the vertex, whose visit makes it void.
 void Sweep::visit_crossings_before(Planar_Point vertex)
 {
-    while (!crossings_.empty() && compare(crossings_.front().point, Exact_Point(vertex)) < 0) {
+    while (has_crossing_before(vertex)) {
         std::pop_heap(crossings_.begin(), crossings_.end());
         Crossing const crossing = crossings_.back();
         crossings_.pop_back();
@@ -106,12 +136,14 @@ void Sweep::visit_crossing(Crossing const& crossing, double ceiling)
 {
     Planar_Point position = crossing.point.rounded();
     double const depth = depth_at(*crossing.left, position);
+    int const source = crossing_sources_.pass(numbers_of(crossing), position);
+    bool const ends_run = crossing.left->upper->ends_run && crossing.left->lower->v == crossing.left->upper->v;
     if (options_.is_single_precision)
         position = {nearest_float(position.u), nearest_float(position.v)};
     level_ = position.v = std::clamp(position.v, level_, ceiling);
 
     leaving_count_ = 0;
-    visit(crossing.left->edge->prev, crossing.point, {position, depth, --created_count_});
+    visit(crossing.left->edge->prev, crossing.point, {position, depth, source, ends_run});
 }
 
 void Sweep::visit_vertex(Events coincident)
@@ -132,9 +164,9 @@ void Sweep::visit_vertex(Events coincident)
 // the right end. When nothing else touches the run, the boundary is led along it instead, and the region stays whole.
 bool Sweep::visit_leftward_run(Events ahead)
 {
-    if (ahead.size() < 3 || ahead[0]->v != ahead[1]->v || options_.straight_corners == Straight_Corners::Kept)
+    if (ahead.size() < 3 || ahead[0]->v != ahead[1]->v || !follows_runs())
         return false;
-    ZO_Contour_Event const &first = *ahead[0], &last = *ahead[1];
+    ZO_Contour_Event &first = *ahead[0], &last = *ahead[1];
     if (last.starting || !last.ending || coincide(last, *ahead[2]))
         return false;
 
@@ -155,6 +187,7 @@ bool Sweep::visit_leftward_run(Events ahead)
         (edge->next && edge->next->side_of<Planar_Point>(last) == 0))
         return false;
 
+    std::swap(first.ends_run, last.ends_run);
     for (Sweep_Point const* const corner : {&last, &first}) {
         left->region.extend(filler_, *corner, Side::Right);
         edge->region.extend(filler_, *corner, Side::Left);
@@ -170,7 +203,8 @@ bool Sweep::visit_leftward_run(Events ahead)
 // there. `left` is the last edge before the point, or one that reaches it.
 template <class Point> void Sweep::visit(ZO_Contour_Edge* left, Point const& point, Sweep_Point const& corner)
 {
-    auto const ends_here = [&](ZO_Contour_Edge const* edge) { return corner.source >= 0 && edge->upper == corner; };
+    constexpr bool is_vertex = std::is_same_v<Point, Planar_Point>;
+    auto const ends_here = [&](ZO_Contour_Edge const* edge) { return is_vertex && edge->upper == corner; };
     auto const reaches = [&](ZO_Contour_Edge const* edge) { return ends_here(edge) || edge->side_of(point) == 0; };
 
     while (left->prev && reaches(left))
@@ -256,8 +290,15 @@ void Sweep::check_crossing(ZO_Contour_Edge const* left)
     if (!left->crosses_next())
         return;
     Sweep_Segment const *a = left->segment, *b = left->next->segment;
-    crossings_.push_back({Exact_Point(a->lower, a->upper, b->lower, b->upper), a, b});
+    Crossing const crossing{Exact_Point(a->lower, a->upper, b->lower, b->upper), a, b};
+    crossing_sources_.sight(numbers_of(crossing), crossing.point.rounded());
+    crossings_.push_back(crossing);
     std::push_heap(crossings_.begin(), crossings_.end());
+}
+
+Crossing_Sources::Segments Sweep::numbers_of(Crossing const& crossing) const
+{
+    return {std::size_t(crossing.left - segments_), std::size_t(crossing.right - segments_)};
 }
 
 } // namespace zorel

@@ -10,21 +10,25 @@ namespace zorel {
 struct Sweep_Point : Planar_Point {
     double depth; // along the axis that was dropped
     int source;
+    bool ends_run; // whether the outline is followed to it along a flat edge
 };
 
-inline bool coincide(Planar_Point a, Planar_Point b)
+inline bool coincide(Planar_Point const& a, Planar_Point const& b)
 {
     return a == b;
 }
 
-// Removes from a closed ring of corners those that add nothing to its outline: repeats, the tips of spikes and the
-// inner points of flat runs. The others move together; fewer than 3 are left of a ring without area.
-template <class T> std::span<T> without_idle_corners(std::span<T> ring)
+// Whether the outline goes back the way it came: all the way, or any way along a level.
+inline bool is_spike(Planar_Point const& before, Planar_Point const& corner, Planar_Point const& after)
 {
-    auto const is_idle = [](Planar_Point before, Planar_Point corner, Planar_Point after) {
-        return before.v == after.v && (before.v == corner.v || before.u == after.u);
-    };
+    return before.v == after.v &&
+           (before.v == corner.v ? (before.u < corner.u) == (after.u < corner.u) : before.u == after.u);
+}
 
+// Removes from a closed ring of corners the repeats, and those for which is_idle(before, corner, after) holds. The
+// others move together.
+template <class T, class Is_Idle> std::span<T> without_idle_corners(std::span<T> ring, Is_Idle is_idle)
+{
     std::size_t end = 0;
     for (T const& corner : ring) {
         while (end >= 2 && !coincide(ring[end - 1], corner) && is_idle(ring[end - 2], ring[end - 1], corner))

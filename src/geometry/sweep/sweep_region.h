@@ -67,10 +67,10 @@ private:
     // The left one, when both sides stand on one level.
     ZO_Contour_Link const& highest_link() const
     {
-        ZO_Contour_Link const* const below = chain_->next;
-        bool const is_level =
-            below && chain_->side == Side::Right && below->side == Side::Left && below->corner.v == chain_->corner.v;
-        return is_level ? *below : *chain_;
+        for (ZO_Contour_Link const* link = chain_; link && link->corner.v == chain_->corner.v; link = link->next)
+            if (link->side == Side::Left)
+                return *link;
+        return *chain_;
     }
 
     ZO_Contour_Link* chain_ = nullptr;

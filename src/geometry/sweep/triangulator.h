@@ -38,17 +38,24 @@ public:
     }
 
 private:
+    static bool is_run(Sweep_Point const& from, Sweep_Point const& to) { return to.ends_run && from.v == to.v; }
+
     bool is_ear(ZO_Contour_Link const& head, Sweep_Point const& corner) const
     {
+        if (is_run(head.corner, corner) && (corner.u < head.corner.u) == (head.side == Side::Left))
+            return false; // the area lies above it
         int const bend = orientation(head.next->corner, head.corner, corner);
         if (bend == 0)
             return straight_corners_ == Straight_Corners::Dropped;
         return (bend < 0) == (head.side == Side::Left);
     }
 
+    // A triangle begins with its newest corner, but the one beneath a flat run with its oldest.
     ZO_Contour_Link* cut_off(ZO_Contour_Link* chain, Sweep_Point const& corner)
     {
-        Sweep_Point const triangle[] = {corner, chain->corner, chain->next->corner};
+        Sweep_Point triangle[] = {corner, chain->corner, chain->next->corner};
+        if (is_run(chain->corner, corner))
+            std::swap(triangle[0], triangle[2]);
         receiver_.receive(triangle);
         return pop(chain);
     }
