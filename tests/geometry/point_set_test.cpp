@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <cstring>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -29,7 +29,7 @@ template <class Set> std::vector<int> list_of(Set const& set)
 
 template <class T, std::size_t N> bool is_copy_of(T const* array, T const (&original)[N])
 {
-    return array && array != original && std::memcmp(array, original, sizeof original) == 0;
+    return array && array != original && std::equal(original, original + N, array);
 }
 
 struct Counted_Cache : ZO_Cached_Data {

@@ -28,7 +28,8 @@ public:
     void set_vertex_homogeneous(float const* w, bool copy);
 
     // Replaces the list and deletes the cached data. A count of 0 has the list measured up to its end mark, which is
-    // all that `paired` is for; a null list gives an owned one of `count` entries for the caller to fill.
+    // all that `paired` is for; a null list gives an owned one of `count` entries for the caller to fill. Without
+    // memory there is no list, and the vertices are drawn in their own order.
     void set_connectivity(int count, int const* list, bool paired, bool copy);
     // Builds the list of one strip through all the vertices: paired, opening with `leading_count` of them, or plain
     // if that is 0 or less. With too few vertices for a strip, or without memory, there is no list.

@@ -92,7 +92,7 @@ public:
     // Back to the renderer's window. Nothing happens without a renderer.
     void reset_hard_clip(bool in_place = false);
     // A region in device coordinates, of which only x and y count. One of double points is kept as a float copy, and
-    // one without area hides everything.
+    // one without area, or without the memory for a copy, hides everything.
     void set_complex_clip(ZO_Contour_Set const& region, bool in_place = false);
     // set_complex_clip(nullptr) removes the region.
     void set_complex_clip(void*, bool in_place = false);
