@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iostream>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -172,19 +173,28 @@ double area_of(ZO_Contour_Set const& set)
     return Areas(set).of_a();
 }
 
-void expect_right_areas(ZO_Contour_Set const& a, ZO_Contour_Set const& b, double tolerance)
+testing::AssertionResult has_right_areas(ZO_Contour_Set const& a, ZO_Contour_Set const& b, double tolerance)
 {
+    std::ostringstream misses;
+    auto const check = [&](std::string const& what, double area, double expected) {
+        if (!(std::abs(area - expected) <= tolerance))
+            misses << what << " is " << area << ", off by " << area - expected << "; ";
+    };
+
     Areas const areas(a, b);
     double measured[std::size(closed_operations)];
     for (Operation const operation : closed_operations) {
         ZO_Contour_Set const result = a.process(operation, b);
         EXPECT_TRUE(result && result.fill_rule() == Rule::Parity);
         measured[operation] = area_of(result);
-        EXPECT_NEAR(measured[operation], areas.of(operation), tolerance) << "operation " << operation;
+        check("operation " + std::to_string(operation), measured[operation], areas.of(operation));
     }
-    EXPECT_NEAR(areas.of_a() + areas.of_b(), measured[Operation::Unite] + measured[Operation::Intersect], tolerance);
-    EXPECT_NEAR(measured[Operation::A_Minus_B], areas.of_a() - measured[Operation::Intersect], tolerance);
-    EXPECT_NEAR(area_of(a.normalized()), areas.of_a(), tolerance);
+    check("union plus intersection", measured[Operation::Unite] + measured[Operation::Intersect],
+          areas.of_a() + areas.of_b());
+    check("difference plus intersection", measured[Operation::A_Minus_B] + measured[Operation::Intersect],
+          areas.of_a());
+    check("A normalized", area_of(a.normalized()), areas.of_a());
+    return misses.str().empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << misses.str();
 }
 
 double length_of(ZO_Contour_Set const& polylines)
@@ -351,7 +361,7 @@ TYPED_TEST(Booleans, AreasAreRightOnASmallGrid)
         std::mt19937 random(seed);
         ZO_Contour_Set const a = set_of<TypeParam>(random_rings(random, 3 + seed % 7), Rule(int(seed % 3)));
         Rings const b = random_rings(random, 2 + seed % 5);
-        expect_right_areas(a, set_of<TypeParam>(b, random_rule(random)), this->tolerance);
+        EXPECT_TRUE(has_right_areas(a, set_of<TypeParam>(b, random_rule(random)), this->tolerance));
     }
 }
 
@@ -364,8 +374,8 @@ TYPED_TEST(Booleans, AreasAreRightWhereRoundingBlursTheGrid)
         std::mt19937 random(seed);
         ZO_Contour_Set const a = set_of<TypeParam>(moved(random_rings(random, 5), turned), Rule::Winding);
         ZO_Contour_Set const b = set_of<TypeParam>(moved(random_rings(random, 5), turned));
-        expect_right_areas(a, b, this->tolerance);
-        expect_right_areas(b, a.process(Operation::Unite, b), this->tolerance);
+        EXPECT_TRUE(has_right_areas(a, b, this->tolerance));
+        EXPECT_TRUE(has_right_areas(b, a.process(Operation::Unite, b), this->tolerance));
     }
 }
 
@@ -394,7 +404,6 @@ TYPED_TEST(Booleans, ScaleDoesNotMatter)
 // The polylines lie off the grid, so that none runs along the boundary.
 TYPED_TEST(Booleans, InsideAndOutsideShareAPolylineOut)
 {
-
     auto const inside = [](ZO_Contour_Set const& region, ZO_Point_D p, ZO_Point_D q) {
         return region.point_inside(p + (q - p) * std::numbers::inv_pi);
     };
@@ -442,28 +451,15 @@ std::vector<std::filesystem::path> shape_files()
     return files;
 }
 
-// The area that moving the boundary by half a unit in the last place can change.
-template <class Real> double area_within_rounding(ZO_Contour_Set const& set)
+// A float set can be so small and so far out that the float nearest to a crossing is too far from it. That alone
+// excuses a miss: the same points must give right areas in double, and the results must be those, rounded.
+void expect_only_rounding_to_miss(ZO_Contour_Set const& a, ZO_Contour_Set const& b, double tolerance)
 {
-    double area = 0;
-    for (Ring const& ring : rings_of(set)) {
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            ZO_Vector_D const edge = ring[(i + 1) % ring.size()] - ring[i];
-            area += std::abs(edge.x * ring[i].y) + std::abs(edge.y * ring[i].x);
-        }
-    }
-    return area * std::numeric_limits<Real>::epsilon() / 2;
-}
-
-// A result has to round its crossings. Where a shape is so small and so far out that Real cannot place them to within
-// the tolerance, it is brought to the origin, where Real can.
-template <class Real> ZO_Contour_Set with_room_for_crossings(ZO_Contour_Set const& set, double tolerance)
-{
-    if (area_within_rounding<Real>(set) <= tolerance)
-        return set;
-    ZO_Point_D const origin = set.points() ? ZO_Point_D(set.points()[0]) : set.points_d()[0];
-    auto const shifted = [origin](ZO_Point_D p) { return ZO_Point_D(p.x - origin.x, p.y - origin.y, 0); };
-    return set_of<Real>(moved(rings_of(set), shifted), set.fill_rule());
+    ZO_Contour_Set const wide_a = set_of<double>(rings_of(a)), wide_b = set_of<double>(rings_of(b));
+    EXPECT_TRUE(has_right_areas(wide_a, wide_b, tolerance));
+    for (Operation const operation : closed_operations)
+        EXPECT_EQ(rings_of(a.process(operation, b)),
+                  rings_of(set_of<float>(rings_of(wide_a.process(operation, wide_b)))));
 }
 
 // Each shape meets itself, and its mirror image, which shares the level of every vertex.
@@ -475,14 +471,19 @@ TYPED_TEST(Booleans, areas_are_right_on_real_shapes)
             if (shape.points.empty())
                 continue;
             double const tolerance = 1e-4 * shape.area;
-            ZO_Contour_Set const set = with_room_for_crossings<TypeParam>(shape.contour_set<TypeParam>(), tolerance);
             auto const [left, right] = std::ranges::minmax(shape.points, {}, &ZO_Point::x);
-            double const shift = (set.points() ? set.points()[0].x : set.points_d()[0].x) - shape.points[0].x;
-            double const axis = (left.x + right.x) / 2 + shift;
+            double const axis = (left.x + right.x) / 2;
             auto const mirrored = [axis](ZO_Point_D p) { return ZO_Point_D(2 * axis - p.x, p.y, 0); };
+            ZO_Contour_Set const set = shape.contour_set<TypeParam>();
+            ZO_Contour_Set const image = set_of<TypeParam>(moved(rings_of(set), mirrored));
 
-            expect_right_areas(set, set_of<TypeParam>(moved(rings_of(set), mirrored)), tolerance);
-            EXPECT_NEAR(area_of(set.intersect(set)), shape.area, tolerance);
+            if (auto const outcome = has_right_areas(set, image, tolerance); outcome || set.points_d()) {
+                EXPECT_TRUE(outcome);
+            } else {
+                std::cout << shape.name << " in float: " << outcome.message() << '\n';
+                expect_only_rounding_to_miss(set, image, tolerance);
+            }
+            EXPECT_NEAR(area_of(set.intersect(set)), area_of(set), tolerance);
             EXPECT_EQ(set.process(Operation::A_Minus_B, set).point_count(), 0);
         }
     }
