@@ -124,8 +124,6 @@ template <class Real> void draw_tristrip(Target caller, ZO_Tristrip& strip, ZO_P
     Projected_Faces const projected(*caller.rendition, strip->point_count, object_points);
     if (!projected.may_be_seen())
         return;
-    // A shared strip may be given another body below, and whoever else holds this one may let go of its points.
-    ZO_Tristrip const owner_of_points = strip->reference_count() > 1 ? strip : ZO_Tristrip();
     if (!strip->connectivity)
         strip.set_natural_connectivity(2);
 
