@@ -30,4 +30,14 @@ private:
     int u_, v_, depth_;
 };
 
+// How far along the segment from a to b a point on it lies, from 0 to 1; it gives a crossing its depth.
+inline double share_along(Planar_Point a, Planar_Point b, Planar_Point point)
+{
+    // Halves cannot overflow when they are subtracted.
+    double const run = b.u / 2 - a.u / 2, rise = b.v / 2 - a.v / 2;
+    double const share =
+        std::abs(run) > std::abs(rise) ? (point.u / 2 - a.u / 2) / run : (point.v / 2 - a.v / 2) / rise;
+    return share > 0 ? std::min(share, 1.0) : 0.0;
+}
+
 } // namespace zorel

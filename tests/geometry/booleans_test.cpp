@@ -1,6 +1,6 @@
 #include <zorel/geometry/contour_set.h>
 
-#include "../../examples/shapes_file.h"
+#include "shape_files.h"
 
 #include <gtest/gtest.h>
 
@@ -439,16 +439,6 @@ TEST(BooleanOperands, SlantedCombsOfManyTeeth)
     ZO_Contour_Set const strips = set_of<double>({comb}).intersect(set_of<double>(band));
     EXPECT_EQ(strips.contour_count(), teeth);
     EXPECT_EQ(area_of(strips), teeth * 2 * (length - 20));
-}
-
-std::vector<std::filesystem::path> shape_files()
-{
-    std::vector<std::filesystem::path> files{ZOREL_SOURCE_DIR "/examples/data/countries-coarse.shapes"};
-    if (char const* const folder = std::getenv("ZOREL_SHAPES"))
-        for (auto const& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().extension() == ".shapes")
-                files.push_back(entry.path());
-    return files;
 }
 
 // A float set can be so small and so far out that the float nearest to a crossing is too far from it. That alone

@@ -1,11 +1,10 @@
 // Triangles and polygons must cover the area of their set exactly once, whatever its contours do.
-#include "../../examples/shapes_file.h"
 #include "pieces.h"
+#include "shape_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 #include <span>
 
@@ -123,13 +122,7 @@ testing::AssertionResult is_covered_once(ZO_Contour_Set const& set, double area,
 
 TEST(Coverage, real_shapes)
 {
-    std::vector<std::filesystem::path> files{ZOREL_SOURCE_DIR "/examples/data/countries-coarse.shapes"};
-    if (char const* const folder = std::getenv("ZOREL_SHAPES"))
-        for (std::filesystem::path const& path : std::filesystem::directory_iterator(folder))
-            if (path.extension() == ".shapes")
-                files.push_back(path);
-
-    for (std::filesystem::path const& file : files) {
+    for (std::filesystem::path const& file : shape_files()) {
         std::vector<Shape> const shapes = read_shapes(file);
         EXPECT_FALSE(shapes.empty()) << file;
         for (Shape const& shape : shapes) {

@@ -159,7 +159,8 @@ public:
     }
 
     // Likewise reports simple polygons, not necessarily convex, of 3 to `max` points to a ZO_Polygon_Callback or a
-    // ZO_Sourced_Polygon_Callback. A `max` below 3 means 65,535.
+    // ZO_Sourced_Polygon_Callback. A `max` below 3 means 65,535. Where many corners share a level, a polygon may touch
+    // itself there.
     template <class Callback> void polygonize(Callback callback, void* user, int max = 0) const
     {
         if (*this)

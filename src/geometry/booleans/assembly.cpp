@@ -86,14 +86,7 @@ private:
     {
         Vertex const& start = outline_.start_of(segment);
         Vertex const& end = outline_.end_of(segment);
-        if (start.depth == end.depth)
-            return start.depth;
-        using Wide = long double; // in which no difference overflows
-        Wide const run = Wide(end.at.u) - start.at.u;
-        Wide const rise = Wide(end.at.v) - start.at.v;
-        Wide const fraction =
-            std::abs(run) > std::abs(rise) ? (Wide(at.u) - start.at.u) / run : (Wide(at.v) - start.at.v) / rise;
-        return std::lerp(start.depth, end.depth, double(fraction));
+        return std::lerp(start.depth, end.depth, share_along(start.at, end.at, at));
     }
 
     Outline const& outline_;

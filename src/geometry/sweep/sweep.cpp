@@ -1,6 +1,7 @@
 #include "geometry/sweep/sweep.h"
 
 #include "core/rounding.h"
+#include "geometry/contour_projection.h"
 #include "geometry/sweep/event_order.h"
 
 namespace zorel {
@@ -28,15 +29,6 @@ void place(Sweep_Segment* segment, ZO_Contour_Edge* edge)
     edge->upper = *segment->upper;
     edge->segment = segment;
     segment->edge = edge;
-}
-
-// The dropped coordinate of a point on the segment. Halves cannot overflow when they are subtracted.
-double depth_at(Sweep_Segment const& segment, Planar_Point point)
-{
-    Sweep_Point const &a = *segment.lower, &b = *segment.upper;
-    double const run = b.u / 2 - a.u / 2, rise = b.v / 2 - a.v / 2;
-    double const share = std::abs(run) > rise ? (point.u / 2 - a.u / 2) / run : (point.v / 2 - a.v / 2) / rise;
-    return std::lerp(a.depth, b.depth, share > 0 ? std::min(share, 1.0) : 0.0);
 }
 
 } // namespace
@@ -135,9 +127,10 @@ void Sweep::visit_crossings_before(Planar_Point vertex)
 void Sweep::visit_crossing(Crossing const& crossing, double ceiling)
 {
     Planar_Point position = crossing.point.rounded();
-    double const depth = depth_at(*crossing.left, position);
+    ZO_Contour_Event const &lower = *crossing.left->lower, &upper = *crossing.left->upper;
+    double const depth = std::lerp(lower.depth, upper.depth, share_along(lower, upper, position));
     int const source = crossing_sources_.pass(numbers_of(crossing), position);
-    bool const ends_run = crossing.left->upper->ends_run && crossing.left->lower->v == crossing.left->upper->v;
+    bool const ends_run = is_run(lower, upper);
     if (options_.is_single_precision)
         position = {nearest_float(position.u), nearest_float(position.v)};
     level_ = position.v = std::clamp(position.v, level_, ceiling);
@@ -187,7 +180,7 @@ bool Sweep::visit_leftward_run(Events ahead)
         (edge->next && edge->next->side_of<Planar_Point>(last) == 0))
         return false;
 
-    std::swap(first.ends_run, last.ends_run);
+    std::swap(first.ends_run, last.ends_run); // it is followed from right to left
     for (Sweep_Point const* const corner : {&last, &first}) {
         left->region.extend(filler_, *corner, Side::Right);
         edge->region.extend(filler_, *corner, Side::Left);

@@ -18,6 +18,11 @@ inline bool coincide(Planar_Point const& a, Planar_Point const& b)
     return a == b;
 }
 
+inline bool is_run(Sweep_Point const& from, Sweep_Point const& to)
+{
+    return to.ends_run && from.v == to.v;
+}
+
 // Whether the outline goes back the way it came: all the way, or any way along a level.
 inline bool is_spike(Planar_Point const& before, Planar_Point const& corner, Planar_Point const& after)
 {

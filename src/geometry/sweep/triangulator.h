@@ -38,8 +38,6 @@ public:
     }
 
 private:
-    static bool is_run(Sweep_Point const& from, Sweep_Point const& to) { return to.ends_run && from.v == to.v; }
-
     bool is_ear(ZO_Contour_Link const& head, Sweep_Point const& corner) const
     {
         if (is_run(head.corner, corner) && (corner.u < head.corner.u) == (head.side == Side::Left))
