@@ -118,13 +118,14 @@ TEST(Hatches, ThickLinesAreNotHatchedInTurn)
 
 TEST(Hatches, UnderAVeryThickPenAreNotPaintedOverAndOver)
 {
-    for (Hatch const& hatch : {Hatch{.angle = 1}, Hatch{.angle = 1, .spacing = 500, .dashes = {1, 1}}}) {
+    Hatch const dense{.angle = 1}, dashed{.angle = 1, .spacing = 500, .dashes = {1, 1}};
+    for (auto const& [hatch, thickness] : {std::pair(dense, 40.0f), {dashed, 900}, {dashed, 1e7f}}) {
         Canvas canvas = hatched_canvas(16, 16, hatch);
-        canvas.configure([](ZO_Renderer_Options& options) { options.set_line_thickness(900); });
+        canvas.configure([t = thickness](ZO_Renderer_Options& options) { options.set_line_thickness(t); });
         canvas.watch<draw_2d_polygon>();
         canvas.draw(draw_2d_polygon, box(-5, 20, -5, 20), nullptr);
         EXPECT_EQ(canvas.painted_pixels(), 16 * 16);
-        EXPECT_LT(canvas.calls().size(), 30u);
+        EXPECT_LT(canvas.calls().size(), 10u) << thickness;
     }
 }
 

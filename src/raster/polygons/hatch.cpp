@@ -23,9 +23,6 @@ constexpr double closest_spacing = 0.5;
 constexpr double shortest_period = 1;
 constexpr double grains_per_pen = 8;
 
-// For a thicker pen, the lines are chosen as for this one.
-constexpr float thickest_pen = 1024;
-
 // Where `start + t * step` lies in the range.
 Interval passage(double start, double step, Interval const& range)
 {
@@ -48,6 +45,16 @@ void for_each_multiple(double step, Interval const& range, auto visit)
 // Draws on a polygon's plane, within its box.
 struct Hatch_Pen {
     ZO_Point on_plane(double x, double y) const { return {float(x), float(y), float(plane.depth_at(x, y))}; }
+
+    double grain() const { return std::max(1.0, thickness / grains_per_pen); }
+
+    // How far apart to draw the lines of a set. Those of a thick pen still overlap by half when they are thinned out.
+    double step_for(double spacing) const
+    {
+        if (spacing >= closest_spacing * grain())
+            return spacing;
+        return spacing * std::ceil((grain() > 1 ? thickness / 2 : closest_spacing) / spacing);
+    }
 
     bool needs_no_clip(ZO_Point const& point) const
     {
@@ -96,7 +103,7 @@ struct Hatch_Pen {
     ZO_RGB32 const* color;
     Depth_Plane plane;
     Interval columns, rows;
-    double grain;
+    double thickness;
 };
 
 // A gap may be given as a negative length, and still leads onward.
@@ -126,8 +133,7 @@ public:
 
         Interval const breadth = range_of(-sin_, {pen_.columns.low - base_x_, pen_.columns.high - base_x_}, cos_,
                                           {pen_.rows.low - base_y_, pen_.rows.high - base_y_});
-        for_each_multiple(spacing_ * std::ceil(closest_spacing * pen_.grain / spacing_), breadth,
-                          [this](double across) { draw_line(across); });
+        for_each_multiple(pen_.step_for(spacing_), breadth, [this](double across) { draw_line(across); });
     }
 
 private:
@@ -143,7 +149,7 @@ private:
 
     void draw_line(double across) const
     {
-        bool const solid = period_ < shortest_period * pen_.grain;
+        bool const solid = period_ < shortest_period * pen_.grain();
         double const along = solid ? 0 : std::fmod(across * slant_, period_);
         double const x = base_x_ + along * cos_ - across * sin_, y = base_y_ + along * sin_ + across * cos_;
         Line const line{x, y, passage(x, cos_, pen_.columns).within(passage(y, sin_, pen_.rows))};
@@ -216,13 +222,13 @@ void ZR_Draw_DC_Hatch(Target target, int count, ZO_Point const* points, ZO_RGB32
     plain.set_complex_clip(area);
     Box const box(std::span(area.points(), area.point_count()));
     ZO_Int_Rectangle const& clip = rendition.hard_clip();
-    float const thickness = std::min(target.options().line_thickness(), thickest_pen);
+    float const thickness = target.options().line_thickness();
     Hatch_Pen const pen{target.with(plain),
                         flags & Pattern_Inverted ? color : &contrast,
                         plane,
                         span_to_hatch({box.low.x, box.high.x}, {double(clip.x0), clip.x1 + 1.0}, thickness),
                         span_to_hatch({box.low.y, box.high.y}, {double(clip.y0), clip.y1 + 1.0}, thickness),
-                        std::max(1.0, thickness / grains_per_pen)};
+                        thickness};
 
     ZO_Face_Data const& face = rendition.face();
     double const scale = double(target.options().pattern_scale()) * face.hatch_scale;
