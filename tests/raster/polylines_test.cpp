@@ -60,6 +60,18 @@ TEST(DCI_Polylines, GoToTheDCActionInPiecesUnderAComplexClip)
     }
 }
 
+// The canvas itself fails the test when a row leaves the hard clip.
+TEST(DCI_Polylines, StayInTheHardClipWhereEdgesOfTheComplexClipFromFarAwayCrossOnThem)
+{
+    constexpr float far = -3.4e38f;
+    ZO_Point const corners[] = {{-5e20f, far, 0}, {11.75f, 20.5f, 0}, {21, 21, 0}, {far, far, 0}};
+    Canvas canvas(32, 32);
+    canvas.rendition.set_hard_clip({10, 18, 10, 18});
+    canvas.rendition.set_complex_clip(ZO_Contour_Set(4, corners, true));
+    canvas.draw(ZO_Slot::draw_dci_polyline, Whole_Points{{18, 18, 0}, {10, 10, 0}});
+    EXPECT_GT(canvas.painted_pixels(), 0);
+}
+
 TEST(DCI_Polylines, AreHiddenByAnEmptyComplexClip)
 {
     Canvas canvas(12, 3);
