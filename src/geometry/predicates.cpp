@@ -10,11 +10,17 @@ namespace {
 
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
 constexpr double underflow = std::numeric_limits<double>::min();
-constexpr double crossing_accuracy = 0x1p-44;
 
 int sign_of(double value)
 {
     return (value > 0) - (value < 0);
+}
+
+// Whether a coordinate of a crossing is as good as Exact_Point::rounded promises. Long segments can cross near the
+// origin, so their extent alone is no measure.
+bool is_accurate(double value, double error, double half_extent)
+{
+    return error < 0x1p-44 * (std::abs(value) + half_extent) && error < 0x1p-30 * std::abs(value);
 }
 
 // A point in whole numbers of at most 2^23. Doubles hold the cross products of such points exactly, and a Grid_Number
@@ -126,7 +132,7 @@ Exact_Point::Exact_Point(Planar_Point const* a, Planar_Point const* b, Planar_Po
         double value = a->*axis + extent * along.value / weight.value;
         double error = std::abs(extent) * fraction_error + std::abs(value) * epsilon + underflow +
                        underflow / std::min(std::abs(weight.value), 1.0);
-        if (!std::isfinite(error) || error / crossing_accuracy >= std::abs(value) + (high / 2 - low / 2)) {
+        if (!is_accurate(value, error, high / 2 - low / 2)) {
             auto const exact = fraction<Exact_Number>();
             value = std::clamp((axis == &Planar_Point::u ? exact.u : exact.v).divided_by(exact.weight), low, high);
             error = std::abs(value) * (8 * epsilon) + underflow;

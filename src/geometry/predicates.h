@@ -61,7 +61,8 @@ public:
     // The segments from a to b and from c to d must meet in a single point. Their ends must outlive it.
     Exact_Point(Planar_Point const* a, Planar_Point const* b, Planar_Point const* c, Planar_Point const* d);
 
-    // Good to 13 digits at the least, and within the bounding boxes of both segments.
+    // Within the bounding boxes of both segments. Each coordinate is good to 9 digits of its own, and to 13 of the
+    // greatest in the part that the boxes share.
     Planar_Point rounded() const { return rounded_; }
 
     // Negative when a precedes b, positive when b precedes a, zero when they are one point.

@@ -58,9 +58,8 @@ template <class Point> void draw_arc_in_complex_clip(Target target, Curve<Point>
                                     angles.end, curve.rotation, color);
     } else {
         ZO_Rendition const unclipped = arc_form(without_complex_clip(rendition));
-        for_each_piece_of(std::span(outline.data(), outline.arc_count), kept, [&](int count, ZO_Point const* piece) {
-            stroke(target.with(unclipped), count, piece, color);
-        });
+        for_each_contour(
+            kept, [&](int count, ZO_Point const* piece) { stroke(target.with(unclipped), count, piece, color); });
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -460,8 +461,11 @@ TYPED_TEST(Booleans, areas_are_right_on_real_shapes)
             SCOPED_TRACE(file.filename().string() + ": " + shape.name);
             if (shape.points.empty())
                 continue;
-            double const tolerance = 1e-4 * shape.area;
             auto const [left, right] = std::ranges::minmax(shape.points, {}, &ZO_Point::x);
+            auto const [bottom, top] = std::ranges::minmax(shape.points, {}, &ZO_Point::y);
+            // Some shapes have next to no area, and measuring that in doubles gives only noise.
+            double const resolution = DBL_EPSILON * (right.x - left.x) * (top.y - bottom.y);
+            double const tolerance = std::max(1e-4 * shape.area, resolution);
             double const axis = (left.x + right.x) / 2;
             auto const mirrored = [axis](ZO_Point_D p) { return ZO_Point_D(2 * axis - p.x, p.y, 0); };
             ZO_Contour_Set const set = shape.contour_set<TypeParam>();

@@ -9,7 +9,7 @@ namespace {
 // Calls draw(count, points) for each part of a polyline that lies in the region.
 template <class Draw> void for_each_piece(ZO_Contour_Set const& region, int count, ZO_Point const* points, Draw draw)
 {
-    for_each_piece_of(std::span(points, count), region.keep_inside(device_contour(count, points)), draw);
+    for_each_contour(region.keep_inside(device_contour(count, points)), draw);
 }
 
 // Where a point lies on a segment, measured along the axis in which the segment is longer.

@@ -37,6 +37,14 @@ void ZR_Draw_DC_Polygon_Piece(int count, ZO_Point const* points, void* user)
 
 } // namespace
 
+Box::Box(std::span<ZO_Point const> points) : low(points.front()), high(low)
+{
+    for (ZO_Point const& point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
+    }
+}
+
 // Depth is in the units of its buffer, where a face in plain view can be millions of times deeper than it is wide. So
 // steepness alone does not decide.
 bool Depth_Plane::is_edge_on() const

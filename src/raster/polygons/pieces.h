@@ -13,6 +13,13 @@ struct ZO_Piece_Context {
     ZO_RGB32 const* color;
 };
 
+// The smallest box that holds some points, of which there must be one.
+struct Box {
+    explicit Box(std::span<ZO_Point const> points);
+
+    ZO_Point low, high;
+};
+
 // A polygon's plane, as a depth for each point of the screen.
 class Depth_Plane {
 public:
