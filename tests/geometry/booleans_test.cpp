@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -464,7 +463,7 @@ TYPED_TEST(Booleans, areas_are_right_on_real_shapes)
             auto const [left, right] = std::ranges::minmax(shape.points, {}, &ZO_Point::x);
             auto const [bottom, top] = std::ranges::minmax(shape.points, {}, &ZO_Point::y);
             // Some shapes have next to no area, and measuring that in doubles gives only noise.
-            double const resolution = DBL_EPSILON * (right.x - left.x) * (top.y - bottom.y);
+            double const resolution = std::numeric_limits<double>::epsilon() * (right.x - left.x) * (top.y - bottom.y);
             double const tolerance = std::max(1e-4 * shape.area, resolution);
             double const axis = (left.x + right.x) / 2;
             auto const mirrored = [axis](ZO_Point_D p) { return ZO_Point_D(2 * axis - p.x, p.y, 0); };
