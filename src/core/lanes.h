@@ -2,7 +2,6 @@
 
 #include <zorel/core/color.h>
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -35,19 +34,16 @@ template <template <class> class Triple> Triple<Float_Lanes> side_by_side(Triple
             gather([&](int k) { return four[k].z; })};
 }
 
-// Fills a row of at least one pixel from next(), which gives the words of the next four each time.
+// Rows are filled in whole groups of this many pixels, so there must be room for the last group.
+inline constexpr int pixel_group = 8;
+
+// Fills a row from next(), which gives the words of the next four pixels each time.
 template <class Next> void fill_by_lanes(ZO_RGB32* row, int count, Next next)
 {
-    int k = 0;
-    for (; k + lanes < count; k += lanes) {
-        Int_Lanes const pixels = next();
-        std::memcpy(static_cast<void*>(row + k), &pixels, sizeof pixels);
-    }
-    // Without a branch: the lanes beyond the row land on its last pixel, before that pixel's own does.
-    Int_Lanes const rest = next();
-    for (int lane = lanes - 1; lane >= 0; --lane) {
-        int const pixel = rest[lane];
-        std::memcpy(static_cast<void*>(row + std::min(k + lane, count - 1)), &pixel, sizeof pixel);
+    for (int k = 0; k < count; k += pixel_group) {
+        Int_Lanes const group[] = {next(), next()};
+        static_assert(sizeof group == pixel_group * sizeof *row);
+        std::memcpy(static_cast<void*>(row + k), group, sizeof group);
     }
 }
 

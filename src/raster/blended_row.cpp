@@ -66,9 +66,8 @@ namespace {
             whole[i] = _mm256_srli_epi32(pairs[i], 16);
             pairs[i] = _mm256_add_epi32(pairs[i], _mm256_slli_epi32(steps, 3));
         }
-        store_pixels(
-            row + k, count - k,
-            _mm256_packus_epi16(_mm256_packus_epi32(whole[0], whole[1]), _mm256_packus_epi32(whole[2], whole[3])));
+        store_pixels(row + k, _mm256_packus_epi16(_mm256_packus_epi32(whole[0], whole[1]),
+                                                  _mm256_packus_epi32(whole[2], whole[3])));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lanes.h"
 #include "raster/stencil.h"
 #include "raster/target.h"
 
@@ -13,7 +14,8 @@
 // The one row loop under every rasterizer. What differs is the source of a row's colours, which has
 //
 //   Pixel                          ZO_RGB32 or Palette_Index;
-//   fill(row, count, left, right)  to write the pixels between two edges, unless it is Flat.
+//   fill(row, count, left, right)  to write the pixels between two edges, unless it is Flat. It may run on to the end
+//                                  of a pixel_group.
 //
 // Triangles paint straight from their edge walkers. The exported rasterizers run the same painter over a batch.
 namespace zorel {
@@ -110,16 +112,16 @@ public:
 private:
     static constexpr bool is_flat = std::same_as<Source, Flat<Pixel>>;
     static constexpr int local_pixels = 4096;
-    static constexpr int fill_group = 8;
+    static_assert(local_pixels % pixel_group == 0);
 
     void fill_flat(int count)
     {
-        std::array<Pixel, fill_group> group;
+        std::array<Pixel, pixel_group> group;
         group.fill(paint_.color);
         int filled = filled_;
         do
             std::memcpy(row_ + filled, &group, sizeof group);
-        while ((filled += fill_group) < count);
+        while ((filled += pixel_group) < count);
         filled_ = filled;
     }
 
@@ -138,10 +140,9 @@ private:
             return ZR_Rasterize_DC_Spans_Transparent(target_, paint_, start, end);
 
         int const count = end.x - start.x + 1;
+        long const bytes = (long{count} + pixel_group - 1) * long{sizeof(Pixel)};
         Pixel* const row =
-            count <= local_pixels
-                ? row_
-                : static_cast<Pixel*>(target_.renderer->procure_raster_buffer(count * long{sizeof(Pixel)}));
+            count <= local_pixels ? row_ : static_cast<Pixel*>(target_.renderer->procure_raster_buffer(bytes));
         if (!row)
             return;
         if constexpr (is_flat)

@@ -1,14 +1,21 @@
+#include "core/lanes.h"
 #include "raster/blended_row.h"
 #include "raster/shading/texel_path.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numeric>
 #include <random>
 #include <vector>
 
 namespace {
+
+// Whole groups, and one pixel more to show that nothing is written there.
+std::vector<ZO_RGB32> room_for(int count)
+{
+    return std::vector((count + zorel::pixel_group - 1) / zorel::pixel_group * zorel::pixel_group + 1,
+                       ZO_RGB32(1, 2, 3, 4));
+}
 
 TEST(Vector_Loops, BlendAsThePlainOneDoes)
 {
@@ -17,19 +24,20 @@ TEST(Vector_Loops, BlendAsThePlainOneDoes)
         int const count = 1 + round % 100;
         auto const any = [&] { return std::bit_cast<ZO_RGB32>(std::uint32_t(random())); };
         ZO_RGB32 const left = any(), right = any();
-        std::vector plain(count + 1, ZO_RGB32(0, 0, 0, 0)), quickest = plain;
+        std::vector plain = room_for(count), quickest = plain;
         zorel::blend_row_plain(plain.data(), count, left, right);
         zorel::blend_row(quickest.data(), count, left, right);
+        ASSERT_EQ(plain.back(), room_for(0).back());
+        ASSERT_EQ(quickest.back(), plain.back());
+        plain.resize(count);
+        quickest.resize(count);
         ASSERT_EQ(plain, quickest) << round;
     }
 }
 
-TEST(Vector_Loops, FetchTheTexelsThatThePlainOneDoes)
+TEST(Vector_Loops, LocateTheTexelsThatThePlainOneDoes)
 {
     constexpr int width = 16, height = 8, row_shift = 6;
-    std::vector<int> image(std::size_t{width} * height);
-    std::iota(image.begin(), image.end(), 1);
-
     std::mt19937 random(1);
     auto const any = [&] {
         float const odd[] = {0, 3e9f, -3e9f, INFINITY, NAN};
@@ -40,14 +48,13 @@ TEST(Vector_Loops, FetchTheTexelsThatThePlainOneDoes)
         zorel::Texel_Path const path{{any(), any(), count},
                                      {any(), any(), count, width},
                                      {any(), any(), count, height},
-                                     reinterpret_cast<unsigned char const*>(image.data()),
+
                                      row_shift};
-        // One pixel longer than the row, to show that nothing is written there.
-        std::vector plain(count + 1, ZO_RGB32(0, 0, 0, 0)), quickest = plain;
-        zorel::fetch_texels_plain(plain.data(), count, path);
-        zorel::fetch_texels(quickest.data(), count, path);
+        std::vector plain = room_for(count), quickest = plain;
+        zorel::locate_texels_plain(plain.data(), count, path);
+        zorel::locate_texels(quickest.data(), count, path);
         ASSERT_EQ(plain, quickest) << round;
-        ASSERT_EQ(plain.back(), ZO_RGB32(0, 0, 0, 0));
+        ASSERT_EQ(plain.back(), room_for(0).back());
     }
 }
 

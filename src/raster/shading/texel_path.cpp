@@ -5,16 +5,10 @@
 
 namespace zorel {
 
-void fetch_texels_plain(ZO_RGB32* row, int count, Texel_Path const& given)
+void locate_texels_plain(ZO_RGB32* row, int count, Texel_Path const& given)
 {
     // A copy, which the stores to the row cannot be taken to change.
     Texel_Path const path = given;
-    auto const texel_at = [&](int offset) {
-        int word;
-        std::memcpy(&word, path.pixels + offset, sizeof word);
-        return word;
-    };
-
     Float_Lanes columns{0, 1, 2, 3};
     fill_by_lanes(row, count, [&] {
         Float_Lanes const steps = path.foreshortening.in_scene(columns);
@@ -22,9 +16,7 @@ void fetch_texels_plain(ZO_RGB32* row, int count, Texel_Path const& given)
         auto const along = [&](Texel_Axis const& axis) {
             return truncate_or_zero(axis.ramp.value + axis.ramp.step * steps) & axis.last;
         };
-        Int_Lanes const offsets =
-            ((path.upward.last - along(path.upward)) << path.row_shift) + along(path.across) * int{sizeof(ZO_RGB32)};
-        return Int_Lanes{texel_at(offsets[0]), texel_at(offsets[1]), texel_at(offsets[2]), texel_at(offsets[3])};
+        return ((path.upward.last - along(path.upward)) << path.row_shift) + along(path.across) * int{sizeof(ZO_RGB32)};
     });
 }
 
@@ -39,25 +31,23 @@ using Eight_Ints [[gnu::vector_size(32)]] = int;
     return Eight_Ints(_mm256_cvttps_epi32(axis.ramp.value + axis.ramp.step * steps)) & axis.last;
 }
 
-[[gnu::target("avx2")]] void fetch_texels_avx2(ZO_RGB32* row, int count, Texel_Path const& given)
+[[gnu::target("avx2")]] void locate_texels_avx2(ZO_RGB32* row, int count, Texel_Path const& given)
 {
     Texel_Path const path = given;
     Eight_Ints columns{0, 1, 2, 3, 4, 5, 6, 7};
-    for (int k = 0; k < count; k += 8, columns += 8) {
+    for (int k = 0; k < count; k += pixel_group, columns += pixel_group) {
         __m256 const on_screen = _mm256_cvtepi32_ps(__m256i(columns));
         __m256 const steps = on_screen / (path.foreshortening.ratio + on_screen * path.foreshortening.step);
-        Eight_Ints const offsets = ((path.upward.last - along(path.upward, steps)) << path.row_shift) +
-                                   along(path.across, steps) * int{sizeof(ZO_RGB32)};
-        __m256i const texels = _mm256_i32gather_epi32(reinterpret_cast<int const*>(path.pixels), __m256i(offsets), 1);
-        store_pixels(row + k, count - k, texels);
+        store_pixels(row + k, __m256i(((path.upward.last - along(path.upward, steps)) << path.row_shift) +
+                                      along(path.across, steps) * int{sizeof(ZO_RGB32)}));
     }
 }
 
 } // namespace
 
-decltype(&fetch_texels_plain) const fetch_texels = has_avx2() ? fetch_texels_avx2 : fetch_texels_plain;
+decltype(&locate_texels_plain) const locate_texels = has_avx2() ? locate_texels_avx2 : locate_texels_plain;
 #else
-decltype(&fetch_texels_plain) const fetch_texels = fetch_texels_plain;
+decltype(&locate_texels_plain) const locate_texels = locate_texels_plain;
 #endif
 
 } // namespace zorel

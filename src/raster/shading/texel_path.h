@@ -18,18 +18,17 @@ struct Texel_Axis {
     int last;
 };
 
-// Where the pixels of a row lie in a repeated image.
+// Where the pixels of a row lie in a repeated image, whose top row comes first.
 struct Texel_Path {
     Foreshortening foreshortening;
     Texel_Axis across, upward;
-    unsigned char const* pixels; // top row first
-    int row_shift;               // a row has 2 to this power bytes
+    int row_shift; // a row of the image has 2 to this power bytes
 };
 
-// Fills a row of at least one pixel with the texels on a path. A coordinate that no int can hold counts as 0.
-void fetch_texels_plain(ZO_RGB32* row, int count, Texel_Path const& path);
+// Fills a row, not yet with texels, but with their offsets in bytes. A coordinate that no int can hold counts as 0.
+void locate_texels_plain(ZO_RGB32* row, int count, Texel_Path const& path);
 
 // The quickest routine on this processor that does the same.
-extern decltype(&fetch_texels_plain) const fetch_texels;
+extern decltype(&locate_texels_plain) const locate_texels;
 
 } // namespace zorel

@@ -1,10 +1,12 @@
 #include "raster/shading/texel_row.h"
 
 #include "core/color_packing.h"
+#include "core/lanes.h"
 #include "raster/blended_row.h"
 #include "raster/shading/texel_path.h"
 
 #include <bit>
+#include <span>
 
 namespace zorel {
 namespace {
@@ -36,12 +38,17 @@ ZO_Shared_Image texel_image(ZO_Texture const& texture)
 
 void Texels::fill(ZO_RGB32* row, int count, ZO_Span_Edge const& left, ZO_Span_Edge const& right) const
 {
-    fetch_texels(row, count,
-                 {in_perspective ? Foreshortening(left.w.value, right.w.value, count) : Foreshortening(),
-                  {left.u.value, right.u.value, count, image->width},
-                  {left.v.value, right.v.value, count, image->height},
-                  image->pixels,
-                  std::countr_zero(unsigned(image->row_bytes))});
+    locate_texels(row, count,
+                  {in_perspective ? Foreshortening(left.w.value, right.w.value, count) : Foreshortening(),
+                   {left.u.value, right.u.value, count, image->width},
+                   {left.v.value, right.v.value, count, image->height},
+                   std::countr_zero(unsigned(image->row_bytes))});
+
+    // Plain loads in a pass of their own are quicker than a vector gather.
+    unsigned char const* const texels = image->pixels;
+    for (int first = 0; first < count; first += pixel_group)
+        for (ZO_RGB32& pixel : std::span<ZO_RGB32, pixel_group>(row + first, pixel_group))
+            std::memcpy(static_cast<void*>(&pixel), texels + std::bit_cast<std::uint32_t>(pixel), sizeof pixel);
 }
 
 void Modulated_Texels::fill(ZO_RGB32* row, int count, ZO_Span_Edge const& left, ZO_Span_Edge const& right) const
