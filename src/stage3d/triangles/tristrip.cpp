@@ -74,6 +74,7 @@ template <class Real> void light_vertices(Face_Walk<Real> const& walk, Strip_Arr
         Face_Normal const normal =
             face_normals.array ? Face_Normal{*face_normals.array.at(face, 0)} : geometric_normal(positions, face);
         ZO_RGB32* const known = (walk.is_front(face) ? front : back).data();
+#pragma GCC unroll 3
         for (std::size_t k = 0; k < 3; ++k) {
             int const vertex = face.vertices[k];
             lit[k] = known[vertex];
