@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/memory.h"
+#include "platform/virtual_memory.h"
 
 #include <algorithm>
 #include <new>
@@ -39,6 +40,9 @@ private:
     static constexpr std::size_t alignment = alignof(Block);
     static constexpr std::size_t local_size = 16 << 10;
     static constexpr std::size_t block_size = 128 << 10;
+    // A block of this size comes fresh from the system, which takes longer to hand it over in small pages than a
+    // sweep takes to fill it.
+    static constexpr std::size_t vast_size = 16 << 20;
 
     void grow(std::size_t bytes)
     {
@@ -46,6 +50,8 @@ private:
         void* const memory = allocate(sizeof(Block) + size);
         if (!memory)
             throw Out_Of_Memory{};
+        if (size >= vast_size)
+            platform::prefer_huge_pages(memory, size);
         blocks_ = new (memory) Block{blocks_};
         free_ = reinterpret_cast<std::byte*>(blocks_ + 1);
         room_ = size;

@@ -14,4 +14,8 @@ void decommit(void* address, std::size_t bytes);
 // Gives a reserved range back, with whatever is committed in it.
 void release(void* address, std::size_t bytes);
 
+// A hint that memory from anywhere, of any alignment, is about to be used all over. Fresh memory then comes in huge
+// pages if the system has them.
+void prefer_huge_pages(void* address, std::size_t bytes);
+
 } // namespace zorel::platform

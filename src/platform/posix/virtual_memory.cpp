@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace zorel::platform {
 namespace {
@@ -43,6 +44,13 @@ void decommit(void* address, std::size_t bytes)
 void release(void* address, std::size_t bytes)
 {
     munmap(address, bytes);
+}
+
+void prefer_huge_pages(void* address, std::size_t bytes)
+{
+    std::size_t const page = system_page_size();
+    if (std::align(page, page, address, bytes))
+        madvise(address, bytes - bytes % page, MADV_HUGEPAGE);
 }
 
 } // namespace zorel::platform
