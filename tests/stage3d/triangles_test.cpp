@@ -63,6 +63,19 @@ TEST(Strips3D, GoWholeToTheDCActionOfTheirFamily)
     EXPECT_EQ(strip->connectivity_length, 6);
 }
 
+TEST(Strips3D, AStripOutOfSightIsLeftAsItWas)
+{
+    Points points = ribbon(6);
+    for (ZO_Point& point : points)
+        point.x -= 2;
+    ZO_Tristrip const strip = record_of(points);
+    Canvas canvas(size, size);
+    canvas.watch<ZO_Slot::draw_2d_polytriangle, ZO_Slot::draw_dc_polytriangle>();
+    canvas.draw(ZO_Slot::draw_3d_tristrip, &strip);
+    EXPECT_TRUE(canvas.calls().empty());
+    EXPECT_EQ(strip->connectivity, nullptr);
+}
+
 TEST(Strips3D, ASolidUnclippedStripOf64PointsAllocatesNothingTheSecondTime)
 {
     Canvas canvas(size, size);
@@ -105,6 +118,49 @@ TEST(Strips3D, AVertexExactlyAtTheLimitCountsAsBehind)
     EXPECT_NEAR(piece.points.at(2).x, 30, 1e-3);
     EXPECT_NEAR(piece.points.at(2).y, 40, 1e-3);
     EXPECT_EQ(piece.colors, std::vector(4, green));
+}
+
+// However its corners are numbered, a triangle keeps the same part in front of the limit, and its pieces keep its turn.
+TEST(Strips3D, TheHitherClipDoesNotDependOnWhichCornerComesFirst)
+{
+    struct Corner {
+        ZO_Point point; // as it would be seen if it lay in front
+        float w;
+    };
+    float const limit = ZO_Camera_Data::default_wlimit;
+    auto const turn_of = [](std::vector<ZO_Point_D> const& p) {
+        return ZR_Cross_Product(p[1] - p[0], p[2] - p[0]).z > 0 ? 1 : -1;
+    };
+    for (int const behind : {1, 2}) {
+        std::vector<Art> pictures;
+        for (bool const mirrored : {false, true})
+            for (int first = 0; first < 3; ++first) {
+                std::vector<Corner> corners{{{10, 10, 0}, 1}, {{90, 10, 0}, 1}, {{30, 90, 0}, limit / 2}};
+                if (behind == 2)
+                    corners[1].w = limit / 4;
+                // Points behind the limit come undivided.
+                for (Corner& corner : corners)
+                    if (corner.w < 1)
+                        corner.point = {corner.point.x * corner.w, corner.point.y * corner.w, 0};
+                if (mirrored)
+                    std::swap(corners[1], corners[2]);
+                std::rotate(corners.begin(), corners.begin() + first, corners.end());
+
+                Canvas canvas(size, size);
+                canvas.watch<ZO_Slot::draw_2d_polytriangle>();
+                ZR_Draw_Clipped_2DW_Triangle(canvas.renderer(), &canvas.rendition, nullptr, &corners[0].point,
+                                             &corners[1].point, &corners[2].point, corners[0].w, corners[1].w,
+                                             corners[2].w, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr);
+                ASSERT_EQ(canvas.calls().size(), 1U);
+                EXPECT_EQ(canvas.calls()[0].points.size(), std::size_t(5 - behind));
+                EXPECT_EQ(turn_of(canvas.calls()[0].points), mirrored ? -1 : 1) << behind << " " << first;
+                pictures.push_back(canvas.art());
+            }
+        EXPECT_NE(pictures[0], Canvas(size, size).art());
+        for (Art const& picture : pictures)
+            EXPECT_EQ(picture, pictures[0]) << behind;
+    }
 }
 
 TEST(Strips3D, FloatAndDoubleDrawTheSameHiddenSurfaces)
