@@ -124,6 +124,40 @@ TEST(Polylines_2D, ShowTheVisiblePartOfAHugeSegmentInEveryFamily)
         }
 }
 
+// Where a huge Phong segment is cut, its normal, position and w are those of the segment at that point, so that the
+// part that can be seen is lit as it would be whole.
+TEST(Polylines_2D, CarryPhongValuesToWhereAHugeSegmentIsCut)
+{
+    Canvas canvas(8, 4);
+    canvas.intercept<ZO_Slot::draw_2di_phong_polyline>();
+    ZO_Vector const normals[] = {{0, 0, -1}, {1, 0, -1}};
+    ZO_Point const positions[] = {{0, 0, 0}, {100, 200, 300}};
+    float const w[] = {1, 5};
+    for (Points const& line :
+         {Points{{-3e9f, 0, 0}, {1e30f, 0, 0}}, Points{{2, 1e12f, 0}, {2, 2, 0}}, Points{{3, 1, 0}, {4e9f, 2e9f, 0}}}) {
+        Points_D const doubles(line.begin(), line.end());
+        canvas.clear();
+        canvas.draw(ZO_Slot::draw_2d_phong_polyline, line, normals, nullptr, positions, w);
+        ZR_Standard_Draw_2DD_Phong_Polyline(canvas.renderer(), &canvas.rendition, 2, doubles.data(), normals, nullptr,
+                                            nullptr, w);
+        ASSERT_EQ(canvas.calls().size(), 2U);
+        for (Call const& call : canvas.calls()) {
+            ASSERT_EQ(call.points.size(), 2U);
+            for (std::size_t end = 0; end < 2; ++end) {
+                ZO_Point_D const& point = call.points[end];
+                double const t = line[0].x != line[1].x ? (point.x - line[0].x) / (double(line[1].x) - line[0].x)
+                                                        : (point.y - line[0].y) / (double(line[1].y) - line[0].y);
+                EXPECT_NEAR(call.normals.at(end).x, t, 1e-6) << point.x << ' ' << point.y;
+                EXPECT_NEAR(call.w.at(end), 1 + 4 * t, 1e-5);
+                if (call.positions.empty())
+                    continue;
+                EXPECT_NEAR(call.positions[end].z, 300 * t, 1e-3);
+            }
+        }
+        EXPECT_EQ(canvas.calls()[0].positions.size(), 2U);
+    }
+}
+
 TEST(Polylines_2D, SkipOnlyTheSegmentsThatAreNotFinite)
 {
     Canvas canvas(9, 1);

@@ -7,9 +7,61 @@
 #include <zorel/stage2d/lines.h>
 #include <zorel/state/clip_codes.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace zorel;
 
 namespace {
+
+// How far along the segment from `from` to `to` lies a point that was cut from it, measured on the axis along which the
+// segment moves most.
+template <class Real>
+float fraction_at(ZO_DCI_Point const& cut, ZO_Point_Of<Real> const& from, ZO_Point_Of<Real> const& to)
+{
+    double const dx = double(to.x) - double(from.x), dy = double(to.y) - double(from.y);
+    double const t = std::abs(dx) >= std::abs(dy) ? (cut.x - double(from.x)) / dx : (cut.y - double(from.y)) / dy;
+    return float(std::clamp(std::isnan(t) ? 0.0 : t, 0.0, 1.0));
+}
+
+// The normals, positions and w of a Phong piece, whose cut ends take the values found there along their segments, as
+// the preclips give them their colours.
+class Cut_Vertex_Values {
+public:
+    Cut_Vertex_Values(int count, Attributes& attributes)
+        : given_(attributes), normals_(attributes.normals ? count : 0), positions_(attributes.positions ? count : 0),
+          w_(attributes.w ? count : 0)
+    {
+        if (!*this)
+            return;
+        if (given_.normals)
+            attributes.normals = std::copy_n(given_.normals, count, normals_.data()) - count;
+        if (given_.positions)
+            attributes.positions = std::copy_n(given_.positions, count, positions_.data()) - count;
+        if (given_.w)
+            attributes.w = std::copy_n(given_.w, count, w_.data()) - count;
+    }
+
+    explicit operator bool() const { return normals_ && positions_ && w_; }
+
+    // Point `end` was cut from the segment that runs from point `from` to point `to`, at the fraction t of its length.
+    void cut(int end, int from, int to, float t)
+    {
+        auto const between = [&](auto const* values) { return values[from] + (values[to] - values[from]) * t; };
+        if (given_.normals)
+            normals_[end] = between(given_.normals);
+        if (given_.positions)
+            positions_[end] = between(given_.positions);
+        if (given_.w)
+            w_[end] = between(given_.w);
+    }
+
+private:
+    Attributes const given_;
+    Scratch<ZO_Vector> normals_;
+    Scratch<ZO_Point> positions_;
+    Scratch<float> w_;
+};
 
 // Rounds a piece of a polyline of which only the first and the last point may lie outside the integer-safe rectangle.
 template <class Real>
@@ -18,7 +70,8 @@ void round_piece(Target target, int count, ZO_Point_Of<Real> const* points, shor
     bool const blended = attributes.has_vertex_colors();
     Rounded_Points whole(count, points);
     Scratch<ZO_RGB32> colors(blended ? count : 0);
-    if (!whole || !colors)
+    Cut_Vertex_Values carried(count, attributes);
+    if (!whole || !colors || !carried)
         return;
     ZO_RGB32 const* const given = blended ? attributes.colors : nullptr;
     if (blended) {
@@ -31,12 +84,18 @@ void round_piece(Target target, int count, ZO_Point_Of<Real> const* points, shor
     if (count == 2 && codes[0] && codes[1]) {
         if (!ZR_Preclip_Ends(codes, border, points, whole.data(), given, colors.data()))
             return;
+        carried.cut(0, 0, 1, fraction_at(whole[0], points[0], points[1]));
+        carried.cut(1, 0, 1, fraction_at(whole[1], points[0], points[1]));
     } else {
-        if (codes[0])
+        if (codes[0]) {
             ZR_Preclip_Head(codes[0], border, points, whole.data(), given, colors.data());
-        if (codes[last])
+            carried.cut(0, 0, 1, fraction_at(whole[0], points[0], points[1]));
+        }
+        if (codes[last]) {
             ZR_Preclip_Tail(codes[last], border, points + last - 1, &whole[last], advanced(given, last - 1),
                             blended ? &colors[last] : nullptr);
+            carried.cut(last, last - 1, last, fraction_at(whole[last], points[last - 1], points[last]));
+        }
     }
     send_unclipped_line(target, count, whole.data(), attributes);
 }
