@@ -111,7 +111,13 @@ TEST(Triangulation, SkipsContoursThatEncloseNothing)
         for (std::vector<double> const& nothing : empty_contours) {
             EXPECT_TRUE(triangles_of(flat_set({nothing}, rule)).empty());
             EXPECT_TRUE(polygons_of(flat_set({nothing, nothing}, rule)).empty());
-            EXPECT_EQ(total_area(triangles_of(flat_set({nothing, square, nothing}, rule))), 16);
+            ZO_Contour_Set const set = flat_set({nothing, square, nothing}, rule);
+            EXPECT_EQ(total_area(triangles_of(set)), 16);
+            // Sources count the points of the contours passed over; under Winding they index the normalized set.
+            for (Pieces<float> const& pieces : {triangles_of(set), polygons_of(set)})
+                for (Piece<float> const& piece : rule == Rule::Winding ? Pieces<float>() : pieces)
+                    for (std::size_t i = 0; i < piece.points.size(); ++i)
+                        EXPECT_EQ(piece.points[i], set.points()[piece.sources[i]]);
         }
 }
 
