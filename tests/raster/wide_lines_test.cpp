@@ -81,6 +81,22 @@ TEST_F(Wide_Lines, ShortThinElementsAreDotsAndGapsShowUnderTheOpaqueFlagAlone)
     EXPECT_THAT(plain(line), ElementsAre("dc dot 10,10 red", "dc line 13.5,10 15.5,10"));
 }
 
+// A dot has no colour of its own to give: the rendition's, its segment's, or the one at its place on the line.
+TEST_F(Wide_Lines, ThinDotsHaveTheColourOfTheirFamily)
+{
+    set_dashes(rendition, {0, 4});
+    Points const line{{10, 10, 0}, {20, 10, 0}, {20, 20, 0}};
+    Colors const segment_colors{green, blue}, point_colors{reddish(0), reddish(200), reddish(0)};
+    EXPECT_THAT(plain(line), ElementsAre("dc dot 10,10 red", "dc dot 14,10 red", "dc dot 18,10 red", "dc dot 20,12 red",
+                                         "dc dot 20,16 red", "dc dot 20,20 red"));
+    EXPECT_THAT(draw(ZR_Standard_Draw_DC_Colorized_Polyline, line, segment_colors.data(), false),
+                ElementsAre("dc dot 10,10 green", "dc dot 14,10 green", "dc dot 18,10 green", "dc dot 20,12 blue",
+                            "dc dot 20,16 blue", "dc dot 20,20 blue"));
+    EXPECT_THAT(draw(ZR_Standard_Draw_DC_Gouraud_Polyline, line, point_colors.data()),
+                ElementsAre("dc dot 10,10 r0", "dc dot 14,10 r80", "dc dot 18,10 r160", "dc dot 20,12 r160",
+                            "dc dot 20,16 r80", "dc dot 20,20 r0"));
+}
+
 TEST_F(Wide_Lines, AFittedPatternPutsHalfADashAtEachEndOfEachSegment)
 {
     set_dashes(rendition, {4, 2});
