@@ -172,14 +172,16 @@ TEST_F(Span_Lines, DrawAHeavyLineOnADeviceOfFineLines)
     EXPECT_EQ(canvas.rendition.front_color(), red);
 }
 
+// Its columns run from left to right - 1, and where it runs past the clip it looks like the same rectangle cropped.
 TEST(Span_Rectangle, IsClampedAndLiesAtTheFarEndOfTheDepthBuffer)
 {
     for (auto const& [bits, depth] : {std::pair(0, 0), {16, 65535}, {31, INT_MAX}, {32, INT_MAX}}) {
         Canvas canvas(6, 4, bits);
         canvas.rendition.set_hard_clip({1, 4, 0, 2});
-        ZR_Span_DC_Rectangle(canvas.renderer(), &canvas.rendition, INT_MIN, 9, 1, INT_MAX);
+        ZR_Span_DC_Rectangle(canvas.renderer(), &canvas.rendition, INT_MIN, INT_MAX, 1, INT_MAX);
         ZR_Span_DC_Rectangle(canvas.renderer(), &canvas.rendition, 3, 3, 0, 0);
-        EXPECT_EQ(canvas.art(), (Art{"......", ".###..", ".###..", "......"}));
+        ZR_Span_DC_Rectangle(canvas.renderer(), &canvas.rendition, 2, 4, 0, 0);
+        EXPECT_EQ(canvas.art(), (Art{"......", ".####.", ".####.", "..##.."}));
         EXPECT_EQ(canvas.at(2, 1).depth, depth);
     }
 }

@@ -149,8 +149,9 @@ void ZR_Span_DC_Rectangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* 
                           int bottom, int top)
 {
     ZO_Int_Rectangle const& clip = rendition->hard_clip();
+    // The right edge is exclusive and the clip's is not, so a rectangle that runs past the clip keeps its last column.
     left = std::max(left, clip.x0);
-    right = std::min(right, clip.x1);
+    right = int(std::min(std::int64_t{right}, std::int64_t{clip.x1} + 1));
     bottom = std::max(bottom, clip.y0);
     top = std::min(top, clip.y1);
     if (left >= right || std::int64_t(right) - left > safe_range)
