@@ -1,4 +1,4 @@
-#include "support/canvas.h"
+#include "support/row_recorder.h"
 
 #include <cstdlib>
 
@@ -38,6 +38,55 @@ TEST(Steppers, IntegerStepGivesTheNearestIntegerWithHalvesAwayFromTheStart)
                 ASSERT_EQ(walk.value, from + (change < 0 ? -1 : 1) * ((2 * std::abs(change) * k + n) / n / 2))
                     << from << " " << to << " " << n;
         }
+}
+
+TEST(Steppers, FixedAndDepthStepsWalkInEqualStepsAndFloatStepsKeepAWholeOne)
+{
+    auto const walk = [](auto stepper, int from, int to, int n, auto read) {
+        stepper.start(from, to, n);
+        std::vector<int> values;
+        for (int k = 0; k <= n; ++k, stepper.advance())
+            values.push_back(read(stepper));
+        return values;
+    };
+    auto const column = [](ZO_Fixed_Step const& x) { return x.integer_part(); };
+    auto const depth = [](ZO_Depth_Step const& z) { return z.integer(); };
+    EXPECT_THAT(walk(ZO_Fixed_Step{}, 5, 9, 4, column), ElementsAre(5, 6, 7, 8, 9));
+    EXPECT_THAT(walk(ZO_Fixed_Step{}, 255, 0, 3, column), ElementsAre(255, 170, 85, 0));
+    EXPECT_THAT(walk(ZO_Fixed_Step{}, 0, 32767, 1, column), ElementsAre(0, 32767));
+    EXPECT_THAT(walk(ZO_Depth_Step{}, 8'000'000, 16'000'000, 4, depth),
+                ElementsAre(8'000'000, 10'000'000, 12'000'000, 14'000'000, 16'000'000));
+
+    for (int const n : {0, 1}) {
+        ZO_Float_Step whole;
+        whole.start(2, 10, n);
+        EXPECT_EQ(whole.step, 8) << n;
+    }
+    ZO_Float_Step quarter;
+    quarter.start(2, 10, 4);
+    EXPECT_EQ(quarter.step, 2);
+}
+
+TEST(Rasterizers, IndexRowsCarryThePaintsPaletteIndices)
+{
+    ZO_Pointer const device = row_recorder(ZO_Color_System::Mapped);
+    unsigned char const bits[] = {0b0110};
+    ZO_Span const spans[] = {span(10, 10), span(3, 8, 40, 90)};
+
+    ZO_Span_Data const solid = red_on_blue();
+    ZR_Rasterize_DC_Spans_C08_U(device.get(), &device->rendition, &solid, spans, 2, 20);
+    device->rendition.set_pattern_flags(Pattern_Opaque);
+    ZO_Span_Data const patterned = red_on_blue(ZO_Fill_Pattern(4, 1, bits, false));
+    ZR_Rasterize_DC_Spans_C08_U(device.get(), &device->rendition, &patterned, spans, 2, 20);
+
+    ASSERT_EQ(device->sent.size(), 2U);
+    for (Sent_Rows const& rows : device->sent) {
+        EXPECT_EQ(rows.p1, ZO_DCI_Point(3, 21, 40));
+        EXPECT_EQ(rows.p2, ZO_DCI_Point(7, 21, 90));
+    }
+    EXPECT_THAT(device->sent[0].bytes, ElementsAre(7, 7, 7, 7, 7));
+    // Columns 3 to 7 take bits 3, 0, 1, 2 and 3 of the pattern.
+    EXPECT_THAT(device->sent[1].bytes, ElementsAre(7, 7, 9, 9, 7));
 }
 
 TEST(Rasterizers, BlendStopsOnePixelShortOfTheRightEnd)

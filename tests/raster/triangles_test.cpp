@@ -1,6 +1,9 @@
 #include "support/canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <numeric>
 
 using testing::ElementsAre;
 
@@ -73,6 +76,45 @@ TEST(Triangles, PlainOnesAreIndicesOnOtherDevicesWhenThePaletteHasAMatch)
         canvas.draw(ZO_Slot::draw_dci_polytriangle, Strip{{0, 0, 0}, {3, 0, 0}, {0, 1, 0}});
         EXPECT_THAT(canvas.called_slots(), ElementsAre(c.slot)) << int(c.system);
     }
+}
+
+// Built-in stipple p has 64 - p bits set.
+TEST(Triangles, TileABuiltInStippleFromThePatternOrigin)
+{
+    Strip const square{{0, 0, 0}, {0, 16, 0}, {16, 0, 0}, {16, 16, 0}};
+    auto const drawn = [&](int flags, ZO_Int_XY origin) {
+        auto canvas = std::make_unique<Canvas>(16, 16);
+        canvas->rendition.set_face_pattern(32);
+        canvas->rendition.set_pattern_flags(flags);
+        canvas->rendition.set_pattern_origin(origin);
+        canvas->watch<ZO_Slot::draw_dci_dot>();
+        canvas->draw(ZO_Slot::draw_dci_polytriangle, square);
+        return canvas;
+    };
+    auto const count = [](Art const& art, char pixel) {
+        return std::accumulate(art.begin(), art.end(), 0L,
+                               [&](long sum, std::string const& row) { return sum + std::ranges::count(row, pixel); });
+    };
+
+    auto const opaque = drawn(Pattern_Opaque, {0, 0});
+    EXPECT_EQ(count(opaque->art(), '#'), 128);
+    EXPECT_EQ(count(opaque->art(), 'b'), 128);
+    EXPECT_TRUE(opaque->calls().empty());
+
+    auto const transparent = drawn(0, {0, 0});
+    EXPECT_EQ(transparent->calls().size(), 128U);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            bool const painted = transparent->at(x, y).hits > 0;
+            ASSERT_EQ(painted, opaque->at(x, y).color == red) << x << " " << y;
+        }
+
+    // Moving the origin by the pattern's size changes nothing, and by one column moves the picture with it.
+    EXPECT_EQ(drawn(Pattern_Opaque, {8, -8})->art(), opaque->art());
+    auto const moved = drawn(Pattern_Opaque, {1, 0});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x + 1 < 16; ++x)
+            ASSERT_EQ(moved->at(x + 1, y).color, opaque->at(x, y).color) << x << " " << y;
 }
 
 TEST(Triangles, PiecesInAComplexClipKeepTheirPlanesOfDepthAndColor)
