@@ -103,6 +103,37 @@ void ZO_Rendition::set_marker_size(int size, bool in_place)
     store(*this, marker_block, &ZO_Marker_Data::size, size, in_place);
 }
 
+void ZO_Rendition::set_text_mode(int mode, bool in_place)
+{
+    store(*this, text_block, &ZO_Text_Data::mode, mode, in_place);
+}
+
+void ZO_Rendition::set_text_scale(float scale, bool in_place)
+{
+    store(*this, text_block, &ZO_Text_Data::scale, scale, in_place);
+}
+
+void ZO_Rendition::set_text_direction(ZO_Vector const& direction, bool in_place)
+{
+    store(*this, text_block, &ZO_Text_Data::direction, direction, in_place);
+}
+
+void ZO_Rendition::set_text_flags(std::uint32_t flags, bool in_place)
+{
+    store(*this, text_block, &ZO_Text_Data::flags, flags, in_place);
+}
+
+void ZO_Rendition::set_text_size(float size, bool in_place)
+{
+    store(*this, text_block, &ZO_Text_Data::size, size, in_place);
+}
+
+void ZO_Rendition::set_text_attachment(ZO_Pointer<ZO_Counted> const& attachment, bool in_place)
+{
+    if (text().attachment.get() != attachment.get())
+        edit(*this, text_block, in_place).attachment = attachment;
+}
+
 void ZO_Rendition::set_pattern_origin(ZO_Int_XY const& origin, bool in_place)
 {
     store(*this, misc_block, &ZO_Misc_Data::pattern_origin, origin, in_place);

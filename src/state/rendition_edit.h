@@ -9,6 +9,7 @@ inline constexpr auto color_block = &ZO_Net_Data::color;
 inline constexpr auto line_block = &ZO_Net_Data::line;
 inline constexpr auto face_block = &ZO_Net_Data::face;
 inline constexpr auto marker_block = &ZO_Net_Data::marker;
+inline constexpr auto text_block = &ZO_Net_Data::text;
 inline constexpr auto misc_block = &ZO_Net_Data::misc;
 
 // One block of a rendition, ready to be changed. The net data comes first: a clone of it shares every block, which

@@ -68,6 +68,11 @@ std::vector<Setting> plain_settings()
         SETTING(set_depth_offset, face, depth_offset, -3),
         SETTING(set_marker_symbol, marker, symbol, Marker_Symbol_Filled_Triangle_Right_Tip),
         SETTING(set_marker_size, marker, size, 3),
+        SETTING(set_text_mode, text, mode, 2),
+        SETTING(set_text_scale, text, scale, 0.5f),
+        SETTING(set_text_direction, text, direction, ZO_Vector(0, 1, 0)),
+        SETTING(set_text_flags, text, flags, 6u),
+        SETTING(set_text_size, text, size, 12.0f),
         SETTING(set_pattern_origin, misc, pattern_origin, ZO_Int_XY{0, 5}),
         SETTING(set_pattern_flags, misc, pattern_flags, Pattern_Inverted),
         SETTING(set_interpolation_flags, misc, interpolation_flags, Interpolate_Positions),
@@ -224,21 +229,26 @@ TEST(Rendition, SharesTheHandlesThatItIsGivenAndAlwaysHasAMaterial)
     ZO_Material const material = ZO_Basic_Material();
     ZO_Light_Set const lights(new ZO_Light_Set_Data);
     ZO_Cutting_Plane_Set const planes(ZO_Cutting_Plane(ZO_Plane(1, 0, 0, 0)));
+    ZO_Pointer<ZO_Counted> const attachment(new ZO_Option_Table);
     ZO_Rendition r(nullptr);
     r.set_materials(material);
     r.set_light_set(lights);
     r.set_cutting_planes(planes);
+    r.set_text_attachment(attachment);
     EXPECT_EQ(material->reference_count(), 3);
     EXPECT_EQ(r.color().light_set.get(), lights.get());
     EXPECT_EQ(r.misc().cutting_planes.get(), planes.get());
+    EXPECT_EQ(r.text().attachment.get(), attachment.get());
 
     r.set_materials({});
     r.clear_light_set();
     r.set_cutting_planes({});
+    r.set_text_attachment({});
     EXPECT_TRUE(r.material());
     EXPECT_EQ(material->reference_count(), 1);
     EXPECT_EQ(lights->reference_count(), 1);
     EXPECT_EQ(planes->reference_count(), 1);
+    EXPECT_EQ(attachment->reference_count(), 1);
 }
 
 TEST(RenditionPatterns, AHandleSelectsItsCodeAndTheNextChoiceLetsItGo)

@@ -183,6 +183,15 @@ public:
     void set_marker_shape(ZO_Marker_Shape const& shape, bool in_place = false);
     void set_marker_size(int size, bool in_place = false);
 
+    // Text. The library keeps these for the host's font engine, and reads none of them.
+
+    void set_text_mode(int mode, bool in_place = false);
+    void set_text_scale(float scale, bool in_place = false);
+    void set_text_direction(ZO_Vector const& direction, bool in_place = false);
+    void set_text_flags(std::uint32_t flags, bool in_place = false);
+    void set_text_size(float size, bool in_place = false);
+    void set_text_attachment(ZO_Pointer<ZO_Counted> const& attachment, bool in_place = false);
+
     // Switches for every kind of primitive
 
     void set_pattern_origin(ZO_Int_XY const& origin, bool in_place = false);
