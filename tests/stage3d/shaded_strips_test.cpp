@@ -5,6 +5,8 @@
 #include "support/spy_material.h"
 #include "support/without_lock.h"
 
+#include <limits>
+
 using testing::ElementsAre;
 
 namespace {
@@ -238,6 +240,40 @@ TEST_F(Shaded_Strips3D, AFaceWithoutItsColorOrItsNormalIsSkipped)
                 EXPECT_EQ(canvas.painted_pixels(), 100);
             }
     }
+}
+
+// The second face is seen from behind, and is lit on its back, but by the front material all the same.
+TEST_F(Shaded_Strips3D, OnlyTheFrontMaterialShadesEitherSide)
+{
+    auto* const back = new Spy_Material;
+    back->answer = [](Shade_Call const&) { return ZO_RGBA(0, 0, 1, 1); };
+    canvas.rendition.set_back_material(ZO_Material(back));
+    spy.answer = [](Shade_Call const&) { return ZO_RGBA(0, 1, 0, 1); };
+    ZO_Tristrip strip = square(Vertices, None);
+    strip.set_segment_normals(2, face_normals.data(), true);
+    for (bool const textured : {false, true}) {
+        if (textured)
+            give_texture();
+        for (ZO_Shading_Mode const mode : {ZO_Shading_Mode::Flat, ZO_Shading_Mode::Gouraud, ZO_Shading_Mode::Phong}) {
+            draw(strip, mode);
+            EXPECT_EQ(std::ranges::count(canvas.device().pixels, green, &Pixel::color), 100)
+                << "textured " << textured << ", mode " << mode;
+        }
+    }
+    EXPECT_TRUE(back->calls.empty());
+}
+
+TEST_F(Shaded_Strips3D, ClampWhatTheMaterialGives)
+{
+    canvas.rendition.set_color(blue);
+    spy.answer = [](Shade_Call const&) { return ZO_RGBA(1.5f, -1, std::numeric_limits<float>::quiet_NaN(), 9); };
+    for (ZO_Shading_Mode const mode : {ZO_Shading_Mode::Flat, ZO_Shading_Mode::Gouraud, ZO_Shading_Mode::Phong})
+        for (Scope const normals : {Vertices, Faces}) {
+            if (mode == ZO_Shading_Mode::Flat && normals == Vertices)
+                continue; // unlit
+            draw(square(normals, None), mode);
+            EXPECT_EQ(canvas.at(10, 10).color, red) << "mode " << mode << ", normals " << normals;
+        }
 }
 
 TEST_F(Shaded_Strips3D, TakeNoLockBelowThe3DStage)
