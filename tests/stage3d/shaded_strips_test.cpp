@@ -281,14 +281,15 @@ TEST_F(Shaded_Strips3D, TakeNoLockBelowThe3DStage)
     canvas.rendition.set_materials({});
     canvas.rendition.set_shading_mode(ZO_Shading_Mode::Phong);
     canvas.rendition.set_interpolation_flags(Interpolate_Positions);
-    // It crosses the border, and has neither positions nor w.
+    // It crosses the border, and has neither positions nor w. A strip lit at its vertices sends such triangles too.
     std::vector<ZO_Point> const points{{-5, 0, 0}, {20, 0, 0}, {0, 20, 0}};
     auto const draw_triangle = [&] {
         canvas.draw(ZO_Slot::draw_2d_phong_polytriangle, points, vertex_normals.data(), nullptr, nullptr, nullptr);
+        canvas.draw(ZO_Slot::draw_2d_gouraud_polytriangle, points, vertex_colors.data());
     };
     draw_triangle();
     EXPECT_TRUE(needs_no_global_lock(draw_triangle));
-    EXPECT_EQ(canvas.at(5, 5).hits, 2);
+    EXPECT_EQ(canvas.at(5, 5).hits, 4);
 }
 
 } // namespace
