@@ -341,6 +341,28 @@ TEST_F(LineFills, HugeFiguresCostWhatCanBeSeenAndCoverTheWindow)
     }
 }
 
+TEST_F(LineFills, LinesOutOfSightAreKeptWhileAThickPenReachesIntoIt)
+{
+    auto const set_thickness = [&](float thickness) {
+        canvas.configure([&](ZO_Renderer_Options& options) { options.set_line_thickness(thickness); });
+    };
+    // Rows 30 apart, 620 to 680 pixels above the window.
+    Path const above = rectangle(0, 700, 99, 790);
+    set_thickness(1400);
+    EXPECT_EQ(fill(above, {Face_Pattern_Horizontal, 30, 1}),
+              (Paths{{{0, 720}, {99, 720}}, {{99, 750}, {0, 750}}, {{0, 780}, {99, 780}}}));
+    set_thickness(1);
+    EXPECT_EQ(fill(above, {Face_Pattern_Horizontal, 30, 1}), Paths{});
+
+    for (float const thickness : {1e30f, INFINITY, NAN}) {
+        set_thickness(thickness);
+        EXPECT_LT(fill(rectangle(-2'000'000'000, -2'000'000'000, 2'000'000'000, 2'000'000'000),
+                       {Face_Pattern_Horizontal, 64, 1})
+                      .size(),
+                  5000U);
+    }
+}
+
 TEST(PolygonInset, MovesEveryEdgeByTheDistance)
 {
     using Polygon = std::vector<std::array<float, 2>>;

@@ -42,7 +42,11 @@ public:
             rendition_.set_color(target.rendition->front_color());
     }
 
-    Interval reach(Direction direction) const { return reach_along(rendition_, direction.x, direction.y); }
+    // The pen draws with weight 1, and so as wide as the "Line Thickness".
+    Interval reach(Direction direction) const
+    {
+        return reach_along(rendition_, direction.x, direction.y, renderer_->current_renderer_options.line_thickness());
+    }
 
     ZO_Fill_Scan scan(Figure figure, Ruling ruling) const
     {
