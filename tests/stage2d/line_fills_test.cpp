@@ -128,6 +128,16 @@ TEST_F(LineFills, ARowHoldsTheUnionOfOverlappingTriangles)
     EXPECT_EQ(fill(strip, style), (Paths{{{2, 0}, {40, 0}}}));
 }
 
+TEST_F(LineFills, AFigureOfOneOrTwoPointsIsOnlyOutlined)
+{
+    for (bool const strip : {false, true}) {
+        EXPECT_EQ(fill({{3, 4}}, {.spacing = 2, .strip = strip}), (Paths{{{3, 4}, {3, 4}}}));
+        EXPECT_EQ(fill({{3, 4}, {9, 1}}, {.spacing = 2, .inset = true, .strip = strip}),
+                  (Paths{{{3, 4}, {9, 1}, {3, 4}}}));
+        EXPECT_EQ(fill({{3, 4}, {9, 1}}, {.pattern = Face_Pattern_Grid, .spacing = 2, .strip = strip}), Paths{});
+    }
+}
+
 TEST_F(LineFills, DashesLieOnTheLatticeAndAreCutByTheFigure)
 {
     auto const dashes_on_row_0 = [&](int left, int right) {
@@ -184,7 +194,8 @@ TEST_F(LineFills, TrianglesAndQuadrilateralsAreFilledAlongTheirLongestEdge)
         {{{0, 0}, {20, 20}, {5, 5}}, 1, {}},
     };
     for (auto const& [figure, spacing, lines] : cases)
-        EXPECT_EQ(fill_within_outline(figure, {.spacing = spacing}), lines);
+        for (bool const horizontal : {true, false})
+            EXPECT_EQ(fill_within_outline(figure, {.spacing = spacing, .horizontal = horizontal}), lines);
 
     canvas.clear();
     ZO_DCI_Point const sloping[] = {{0, 0, 100}, {20, 0, 300}, {10, 8, 500}};
