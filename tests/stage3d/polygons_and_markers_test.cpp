@@ -13,21 +13,30 @@ Outline on_device(Canvas const& canvas, Outline points)
     return points;
 }
 
-TEST(Polygons3D, FillTheirProjectionByTheEvenOddRule)
+TEST(Polygons3D, FillTheirProjectionByTheEvenOddRuleWholeOrCut)
 {
     Outline const points = star(5, 0, 0, 1.2, 1.2);
     Outline const pentagram{points[0], points[2], points[4], points[1], points[3]};
+    Outline const region = star(8, 32, 32, 34, 14);
     for (Outline outline : {star(3, 0, 0, 0.9, 0.9), star(12, 0.3f, 0, 1.1, 0.4), pentagram}) {
         for (ZO_Point& p : outline)
             p.z = 0.5f * p.x;
         std::vector<ZO_Point_D> const doubles(outline.begin(), outline.end());
         int const count = int(outline.size());
         for (ZO_Polygon const& polygon : {ZO_Polygon(count, outline.data(), false), {count, doubles.data(), false}}) {
-            Canvas canvas(64, 64);
-            canvas.draw(draw_3d_polygon, &polygon);
-            Outline const seen = on_device(canvas, outline);
-            EXPECT_TRUE(covers(canvas, 1.25, [&](int x, int y) { return depth_inside(seen, x, y); }));
-            EXPECT_GT(canvas.painted_pixels(), 100);
+            for (bool const cut : {false, true}) {
+                Canvas canvas(64, 64);
+                if (cut) {
+                    canvas.rendition.set_hard_clip({10, 40, 14, 50});
+                    canvas.rendition.set_complex_clip(region_of(region));
+                }
+                canvas.draw(draw_3d_polygon, &polygon);
+                Outline const seen = on_device(canvas, outline);
+                EXPECT_TRUE(covers(canvas, 1.25, [&](int x, int y) {
+                    return std::min(depth_inside(seen, x, y), cut ? depth_inside(region, x, y) : INFINITY);
+                })) << cut;
+                EXPECT_GT(canvas.painted_pixels(), 100);
+            }
         }
     }
 }
