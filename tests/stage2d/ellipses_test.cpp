@@ -151,6 +151,26 @@ TEST(Ellipses, OfAbsurdSizeShowWhatCanBeSeen)
     EXPECT_EQ(canvas.painted_pixels(), 20 * 20);
 }
 
+// The clip's corner lies inside the ellipse and under the arc, and has no depth of its own.
+TEST(Ellipses, AndWideArcsKeepTheirDepthWhenCut)
+{
+    constexpr int depth = 12345;
+    for (bool const complex : {false, true}) {
+        for (int shape = 0; shape < 4; ++shape) {
+            Canvas canvas(41, 41, 24);
+            canvas.rendition.set_line_weight(5);
+            if (complex)
+                canvas.rendition.set_complex_clip(region_of(box(9, 41, 0, 31)));
+            else
+                canvas.rendition.set_hard_clip({9, 40, 0, 30});
+            Ellipse const curve{{20, 20, depth}, {15, 15, 0}, 0, shape < 2 ? 2 * pi : 4};
+            shape % 2 ? curve.draw(canvas, draw_2di_elliptical_arc) : curve.draw(canvas, draw_2d_ellipse, &green);
+            ASSERT_GT(canvas.at(10, 30).hits, 0) << complex << shape;
+            EXPECT_EQ(canvas.at(10, 30).depth, depth) << complex << shape;
+        }
+    }
+}
+
 TEST(Arcs, AreBevelledAndLeaveTheComplexClipBehindOnceCut)
 {
     Canvas canvas(41, 41);
