@@ -52,11 +52,27 @@ void configure(Input& input, ZO_Renderer_Options& options)
         choose_option(input, options);
 }
 
+// A renderer that draws as the one below does, with options of its own that are fitted into those below.
+struct Layer : ZO_Renderer_Data {
+    explicit Layer(ZO_Renderer_Data const* below) : ZO_Renderer_Data(below) {}
+
+    int establish_configuration() override { return 0; }
+    void begin_picture(ZO_Document_Info*) override {}
+    void end_picture() override {}
+    void update(ZO_Int_Rectangle const&) override {}
+};
+
 // Mostly 0. The last byte chooses, so that any input is one mutation away from the same calls with a failure in them.
 int failure_interval(std::span<std::uint8_t const> bytes)
 {
     int const choice = bytes.empty() ? 0 : bytes.back();
     return choice % 8 == 7 ? 1 + choice / 8 : 0;
+}
+
+// Now and then, chosen in the same way.
+bool is_layered(std::span<std::uint8_t const> bytes)
+{
+    return !bytes.empty() && bytes.back() % 8 == 3;
 }
 
 void draw(Host& host)
@@ -82,9 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         picker->keep_nearest = input.flag();
     }
 
-    ZO_Renderer const renderer = picker ? ZO_Renderer(picker) : ZO_Renderer(device);
-    configure(input, renderer->own_renderer_options);
-    fail_at_intervals(*renderer, failure_interval({data, size}));
+    ZO_Renderer const bottom = picker ? ZO_Renderer(picker) : ZO_Renderer(device);
+    configure(input, bottom->own_renderer_options);
+    fail_at_intervals(*bottom, failure_interval({data, size}));
+    ZO_Renderer renderer = bottom;
+    if (is_layered({data, size})) {
+        renderer = ZO_Renderer(new Layer(bottom.get()));
+        configure(input, renderer->own_renderer_options);
+    }
     renderer->establish_all();
     Host host{input, device, renderer, ZO_Rendition(renderer)};
 

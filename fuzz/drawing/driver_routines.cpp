@@ -58,6 +58,29 @@ public:
         rasterizer(renderer_, rendition_, &paint, &span, 1, point_inside<ZO_DCI_Point>().y);
     }
 
+    // A glyph of the host's own, which keeps to the form of a program and to nothing else, drawn through the actions
+    // that clip.
+    void marker_glyph()
+    {
+        constexpr int header_bytes = 5; // a version, an anchor and an extent
+        std::vector<signed char> glyph(header_bytes);
+        for (signed char& each : glyph)
+            each = input_.raw<signed char>();
+        for (int remaining = input_.below(8); remaining > 0; --remaining) {
+            auto const instruction = static_cast<signed char>(input_.integer(Glyph_Own_Color, 4));
+            if (instruction == Glyph_End)
+                continue;
+            glyph.push_back(instruction);
+            int const numbers = instruction > 0 ? 2 * instruction : instruction == Glyph_Ellipse ? 4 : 0;
+            for (int i = 0; i < numbers; ++i)
+                glyph.push_back(static_cast<signed char>(input_.integer(-4, 11)));
+        }
+        glyph.push_back(Glyph_End);
+        ZO_Point const where = host_.device_point<ZO_Point>();
+        std::vector const color = colors(maybe(1));
+        ZR_Draw_Marker_Glyph(renderer_, rendition_, &where, glyph.data(), at(color, 0), true);
+    }
+
     template <class Point> void clip_line()
     {
         std::vector const ends = anywhere<Point>(2);
@@ -142,7 +165,7 @@ private:
 void call_driver_routine(Host& host)
 {
     Driver driver(host);
-    switch (host.input.below(14)) {
+    switch (host.input.below(15)) {
     case 0: return driver.fill_with_lines(ZR_Fill_2D_Polygon);
     case 1: return driver.fill_with_lines(ZR_Fill_2DI_Polygon);
     case 2: return driver.fill_with_lines(ZR_Fill_2D_Polytriangle);
@@ -160,6 +183,7 @@ void call_driver_routine(Host& host)
     case 10: return driver.cut_line<float>();
     case 11: return driver.cut_line<double>();
     case 12: return driver.clip_or_cut_triangle<float>();
-    default: return driver.clip_or_cut_triangle<double>();
+    case 13: return driver.clip_or_cut_triangle<double>();
+    default: return driver.marker_glyph();
     }
 }

@@ -16,15 +16,38 @@ ZO_Int_Rectangle rectangle(Host& host)
     return {a.x, b.x, a.y, b.y};
 }
 
+// In either precision. A point in doubles may lie beyond the range of a float.
 ZO_Contour_Set region(Host& host)
 {
     Input& input = host.input;
     std::vector const counts = input.array(input.below(3), [&] { return input.below(8); });
-    std::vector const points =
-        input.array(std::reduce(counts.begin(), counts.end()), [&] { return host.device_point<ZO_Point>(); });
-    ZO_Contour_Set region(int(counts.size()), counts.data(), points.data(), true);
+    int const point_count = std::reduce(counts.begin(), counts.end());
+    ZO_Contour_Set region;
+    if (input.flag()) {
+        std::vector const points = input.array(point_count, [&] {
+            ZO_Point_D point(host.device_point<ZO_Point>());
+            if (input.rarely())
+                point.x = input.raw<double>();
+            return point;
+        });
+        region = ZO_Contour_Set(int(counts.size()), counts.data(), points.data(), true);
+    } else {
+        std::vector const points = input.array(point_count, [&] { return host.device_point<ZO_Point>(); });
+        region = ZO_Contour_Set(int(counts.size()), counts.data(), points.data(), true);
+    }
     region.set_fill_rule(ZO_Contour_Fill_Rule(input.below(3)));
     return region;
+}
+
+// A rectangle about the window, so that whole primitives lie inside it and are cut at the hard clip alone.
+ZO_Contour_Set around_window(Host& host)
+{
+    ZO_Int_Rectangle const window = host.window();
+    float const margin = host.input.below(3);
+    float const x0 = float(window.x0) - margin, x1 = float(window.x1) + 1 + margin;
+    float const y0 = float(window.y0) - margin, y1 = float(window.y1) + 1 + margin;
+    ZO_Point const corners[] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+    return {4, corners, true};
 }
 
 // This can move the clip out of the window. From crossed bounds it can also make one too large to be filled in time.
@@ -44,7 +67,7 @@ void change_clip(Host& host)
     case 1: return restrict_clip(host);
     case 2: return host.rendition.reset_hard_clip();
     case 3: return host.rendition.set_viewport(rectangle(host));
-    case 4: return host.rendition.set_complex_clip(region(host));
+    case 4: return host.rendition.set_complex_clip(host.input.rarely() ? around_window(host) : region(host));
     default: return host.rendition.set_complex_clip(nullptr);
     }
 }
