@@ -1,5 +1,5 @@
-// Triangulation, polygonization, ranking, the inset and the boolean operations. Contours on a small grid, which is rich
-// in coincidences, must give the right areas. Any others must merely do no harm.
+// Triangulation, polygonization, face triangulation, ranking, the inset and the boolean operations. Contours on a small
+// grid, which is rich in coincidences, must give the right areas. Any others must merely do no harm.
 
 #include "input.h"
 
@@ -110,9 +110,19 @@ private:
     std::vector<double> heights_;
 };
 
-// Receives triangles or polygons, and adds up their areas.
+// Receives triangles or polygons, with or without the sources of their points, and adds up their areas.
 template <class Point> struct Pieces {
     static void add_polygon(int count, Point const* points, ZO_Contour_Point_Source const* sources, void* user)
+    {
+        auto& pieces = *static_cast<Pieces*>(user);
+        for (int i = 0; i < count; ++i) {
+            require(sources[i] < pieces.source_limit, "a source is one of the set's points, or negative");
+            pieces.has_crossing |= sources[i] < 0;
+        }
+        add_unsourced_polygon(count, points, user);
+    }
+
+    static void add_unsourced_polygon(int count, Point const* points, void* user)
     {
         auto& pieces = *static_cast<Pieces*>(user);
         require(count >= 3 && (pieces.max < 3 || count <= pieces.max), "a piece has from 3 to `max` points");
@@ -120,8 +130,6 @@ template <class Point> struct Pieces {
         for (int i = 0; i < count; ++i) {
             ZO_Point_D const from(points[i]), to(points[(i + 1) % count]);
             twice += from.x * to.y - to.x * from.y;
-            require(sources[i] < pieces.source_limit, "a source is one of the set's points, or negative");
-            pieces.has_crossing |= sources[i] < 0;
         }
         pieces.area += std::abs(twice) / 2;
     }
@@ -130,6 +138,11 @@ template <class Point> struct Pieces {
                              ZO_Contour_Point_Source const* s2, ZO_Contour_Point_Source const* s3, void* user)
     {
         add_polygon(3, std::array{*p1, *p2, *p3}.data(), std::array{*s1, *s2, *s3}.data(), user);
+    }
+
+    static void add_unsourced_triangle(Point const* p1, Point const* p2, Point const* p3, void* user)
+    {
+        add_unsourced_polygon(3, std::array{*p1, *p2, *p3}.data(), user);
     }
 
     int source_limit;
@@ -159,7 +172,10 @@ public:
     {
         switch (input_.below(5)) {
         case 0: return cut_into_pieces(contour_set());
-        case 1: return combine(contour_set(), contour_set());
+        case 1: {
+            ZO_Contour_Set const set = contour_set();
+            return combine(set, input_.rarely() ? with_own_rule(set) : contour_set());
+        }
         case 2: return normalize(contour_set());
         case 3: return rank_and_inset();
         default: return triangulate_faces();
@@ -182,12 +198,23 @@ private:
         std::vector const counts = input_.array(
             input_.below(4), [&] { return on_grid_ || !input_.rarely() ? input_.below(12) : input_.below(32); });
         std::vector const points = input_.array(std::reduce(counts.begin(), counts.end()), [&] { return point(); });
-        ZO_Contour_Set set(int(counts.size()), counts.data(), points.data(), true);
+        ZO_Contour_Set set = counts.size() == 1 && input_.flag()
+                                 ? ZO_Contour_Set(counts[0], points.data(), true)
+                                 : ZO_Contour_Set(int(counts.size()), counts.data(), points.data(), true);
         // The Oriented rule is right only for contours that keep to it.
         set.set_fill_rule(Rule(on_grid_ ? input_.below(2) : input_.integer(0, 2)));
         if (input_.flag())
             set.force_projection(on_grid_ ? ZO_Vector{0, 0, 1} : input_.triple<ZO_Vector>(-1, 1));
         return set;
+    }
+
+    // The same points, in a copy that may fill them by another rule.
+    ZO_Contour_Set with_own_rule(ZO_Contour_Set const& set)
+    {
+        ZO_Contour_Set copy = set;
+        if (input_.flag())
+            copy.set_fill_rule(Rule(on_grid_ ? input_.below(2) : input_.integer(0, 2)));
+        return copy;
     }
 
     static void require_area(double found, double expected, char const* promise)
@@ -199,8 +226,13 @@ private:
     {
         int const source_limit = set.fill_rule() == Rule::Winding ? INT_MAX : set.point_count();
         Pieces<Point> triangles{source_limit}, polygons{source_limit, input_.integer(0, 11)};
-        set.triangulate(&Pieces<Point>::add_triangle, &triangles);
-        set.polygonize(&Pieces<Point>::add_polygon, &polygons, polygons.max);
+        if (input_.flag()) {
+            set.triangulate(&Pieces<Point>::add_triangle, &triangles);
+            set.polygonize(&Pieces<Point>::add_polygon, &polygons, polygons.max);
+        } else {
+            set.triangulate(&Pieces<Point>::add_unsourced_triangle, &triangles);
+            set.polygonize(&Pieces<Point>::add_unsourced_polygon, &polygons, polygons.max);
+        }
         set.point_inside(point());
         if (!on_grid_)
             return;
