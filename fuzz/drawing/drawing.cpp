@@ -19,13 +19,17 @@ ZO_Palette palette(Input& input)
     return palette;
 }
 
-// Small, so that inputs are quick; but some are wider than the buffers in which rows are put together.
+// Small, so that inputs are quick; but some are wider than the buffers in which rows are put together. All lie within
+// 32,767 pixels of (0, 0).
 void choose_window(Input& input, ZO_Renderer_Options& options)
 {
-    options.set_window_size(input.rarely() ? ZO_Int_XY{input.below(256) * 8, input.below(4)}
-                                           : ZO_Int_XY{32 - input.below(34), 32 - input.below(34)});
-    auto const edge = [&] { return input.one_of({0, 0, 0, 0, 3, -20, 1000, -30'000, 30'000}); };
-    options.set_window_origin({edge(), edge()});
+    ZO_Int_XY const size = input.rarely() ? ZO_Int_XY{input.below(256) * 32, input.below(4)}
+                                          : ZO_Int_XY{32 - input.below(34), 32 - input.below(34)};
+    options.set_window_size(size);
+    auto const edge = [&](int length) {
+        return std::min(input.one_of({0, 0, 0, 0, 3, -20, 1000, -30'000, 30'000}), SHRT_MAX + 1 - length);
+    };
+    options.set_window_origin({edge(size.x), edge(size.y)});
 }
 
 void choose_option(Input& input, ZO_Renderer_Options& options)
