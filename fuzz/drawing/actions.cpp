@@ -138,7 +138,8 @@ public:
     {
         auto const p1 = host_.device_point<ZO_DCI_Point>(), p2 = host_.device_point<ZO_DCI_Point>();
         ZO_Shared_Image const picture = image();
-        host_.device->limit = host_.window();
+        // Through a layer, the routine is that of the renderer below, and keeps to its window.
+        host_.device->limit = Host::window_of(*host_.renderer->actions[slot].owner);
         host_.renderer->call(slot, &p1, &p2, &picture, input_.integer(-8, 23), input_.integer(-8, 23));
     }
 

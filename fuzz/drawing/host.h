@@ -18,9 +18,12 @@ struct Host {
         }
     }
 
-    ZO_Int_Rectangle window() const
+    ZO_Int_Rectangle window() const { return window_of(*renderer); }
+
+    // In the coordinates that the renderer's actions take.
+    static ZO_Int_Rectangle window_of(ZO_Renderer_Data const& renderer)
     {
-        ZO_Renderer_Options const& options = renderer->current_renderer_options;
+        ZO_Renderer_Options const& options = renderer.current_renderer_options;
         return options.local_coordinates() ? options.local_extent() : options.window_extent();
     }
 
