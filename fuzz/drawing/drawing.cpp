@@ -19,11 +19,12 @@ ZO_Palette palette(Input& input)
     return palette;
 }
 
-// Small, so that inputs are quick; but some are wider than the buffers in which rows are put together. All lie within
-// 32,767 pixels of (0, 0).
+// Small, so that inputs are quick; but some are wider than the buffers in which rows are put together, and none much
+// wider, since a dashed line across the window may have sixteen pieces to the pixel. All lie within 32,767 pixels of
+// (0, 0).
 void choose_window(Input& input, ZO_Renderer_Options& options)
 {
-    ZO_Int_XY const size = input.rarely() ? ZO_Int_XY{input.below(256) * 32, input.below(4)}
+    ZO_Int_XY const size = input.rarely() ? ZO_Int_XY{input.below(256) * 17, input.below(4)}
                                           : ZO_Int_XY{32 - input.below(34), 32 - input.below(34)};
     options.set_window_size(size);
     auto const edge = [&](int length) {
