@@ -10,9 +10,10 @@ namespace zorel {
 // beyond that cannot be seen, and leaving them out bounds the work on a figure of any size.
 inline Interval reach_along(ZO_Rendition const& rendition, double x, double y, float pen_width = 1)
 {
-    // Past twice the widest window the margin stops growing, which keeps the work bounded whatever the pen.
-    constexpr double widest_pen = 65536;
-    double const margin = 256 + (pen_width > 0 ? std::min(double(pen_width), widest_pen) : 0);
+    // The margin stops growing with the pen long before the pen is absurd: the lines that are left out then may each
+    // have covered the window, and there could be hundreds of thousands of them.
+    constexpr double widest_reach = 1024;
+    double const margin = 256 + (pen_width > 0 ? std::min(double(pen_width) / 2, widest_reach) : 0);
     ZO_Int_Rectangle const& clip = rendition.hard_clip();
     auto const [low, high] = range_of(x, {double(clip.x0), double(clip.x1)}, y, {double(clip.y0), double(clip.y1)});
     return {low - margin, high + margin};
