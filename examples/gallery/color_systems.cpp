@@ -21,7 +21,7 @@ ZO_Shared_Image scene_on(ZO_Color_System system, int resolution = 256)
 
     sheet.rendition.set_camera(camera_at({0, 3.5f, -6}, 3.9f));
     sheet.rendition.set_light_set(studio_lights());
-    sheet.rendition.set_materials(one_sided<ZO_Basic_Material_Data>());
+    sheet.rendition.set_materials(one_sided<ZO_Basic_Material_Data>({1, 1, 1}));
     ZO_Tristrip ring = torus(1.5f, 0.45f, 64, 32), ball = sphere(0.85f, 48, 24);
     paint(ring, [](float u, float) { return hue(u); });
     paint(ball, [](float, float) { return ZO_RGB(0.9f, 0.9f, 0.85f); });

@@ -53,7 +53,7 @@ ZO_Shared_Image draw()
 
     Sheet sheet(size);
     sheet.rendition.set_light_set(studio_lights());
-    sheet.rendition.set_materials(one_sided<ZO_Basic_Material_Data>());
+    sheet.rendition.set_materials(one_sided<ZO_Basic_Material_Data>({1, 1, 1}));
     draw_scene(*sheet.device, sheet.rendition, [&](int key, ZO_Rendition& rendition) {
         rendition.set_color(colors.contains(key) ? colors.at(key) : missed_color);
     });

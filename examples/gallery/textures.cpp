@@ -37,7 +37,7 @@ void place(Sheet& sheet, ZO_Tristrip const& model, ZO_RGB32 (*pattern)(int, int)
     modelling.translate(at.x, at.y, at.z);
     sheet.rendition.set_modelling_matrix(modelling);
     ZO_Texture const texture(new Image_Texture(image_of(texels, texels, pattern)));
-    sheet.rendition.set_materials(one_sided<Textured_Material>(texture));
+    sheet.rendition.set_materials(one_sided<Textured_Material>({1, 1, 1}, texture));
     sheet.draw(ZO_Slot::draw_3d_tristrip, &model);
 }
 

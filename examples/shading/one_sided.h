@@ -2,7 +2,7 @@
 // always the side that is seen, so a curved body gets a wrongly lit rim, the wider the farther it lies from the axis.
 // The inside of a closed body is never seen, and is best not lit at all:
 //
-//     rendition.set_materials(one_sided<ZO_Basic_Material_Data>());
+//     rendition.set_materials(one_sided<ZO_Basic_Material_Data>({1, 1, 1})); // with white highlights
 #pragma once
 
 #include <zorel/zorel.h>
@@ -23,7 +23,12 @@ template <class Material> struct One_Sided : Material {
     }
 };
 
-template <class Material> ZO_Material one_sided(auto const&... arguments)
+// The highlights take the specular colour, which scales the light's own; black leaves them out. The other arguments
+// are the material's.
+template <class Material> ZO_Material one_sided(ZO_RGB const& specular_color, auto const&... arguments)
 {
-    return ZO_Material(new One_Sided<Material>(arguments...));
+    auto* const material = new One_Sided<Material>(arguments...);
+    if (material)
+        material->specular_color = specular_color;
+    return ZO_Material(material);
 }
