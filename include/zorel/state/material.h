@@ -65,7 +65,8 @@ public:
     }
 };
 
-// The Phong model, opaque and lit from both sides.
+// The Phong model, opaque, with white highlights unless told otherwise. It lights whichever side of a face looks back
+// along the camera's axis, and takes the view along that axis for the highlights too, not the line of sight to a point.
 class ZOREL_API ZO_Basic_Material_Data : public ZO_Material_Data {
 public:
     static constexpr float default_specular_exponent = 5;

@@ -75,7 +75,9 @@ public:
     ZO_Option_Value(ZO_Palette const& a) : ZO_Pointer(one(a)) {}
     ZO_Option_Value(ZO_Contour_Set const& a) : ZO_Pointer(one(a)) {}
     ZO_Option_Value(ZO_Aggregate_Option const& a) : ZO_Pointer(one(a)) {}
-    // Only the addresses are kept, even of text: a value of type String is made from a ZO_String.
+    // Only the addresses are kept, even of text: a value of type String is made from a ZO_String. A
+    // ZO_Option_Value_Data* is such an address too, and becomes a Pointer value of one element, not a handle to that
+    // data; for elements of your own, start from (type, count) and write them through modify().
     ZO_Option_Value(void const* a) : ZO_Pointer(one(a)) {}
     ZO_Option_Value(void const* a, void const* b) : ZO_Pointer(several({a, b})) {}
     ZO_Option_Value(void const* a, void const* b, void const* c) : ZO_Pointer(several({a, b, c})) {}

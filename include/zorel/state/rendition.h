@@ -35,7 +35,8 @@ class ZOREL_API ZO_Rendition : public ZO_Pointer<ZO_Net_Data> {
 public:
     // A null handle, which can only be assigned to.
     ZO_Rendition() = default;
-    // The default state for drawing on an established renderer, which must outlive the rendition and its copies.
+    // The default state for drawing on an established renderer, which must outlive the rendition and its copies. It
+    // takes the renderer's window and depth buffer as they are now: renew_renderer catches up with later changes.
     // With a null renderer there is neither a window nor a palette. The handle is null when memory has run out.
     explicit ZO_Rendition(ZO_Renderer_Data const* renderer);
     explicit ZO_Rendition(ZO_Renderer const& renderer) : ZO_Rendition(renderer.get()) {}
