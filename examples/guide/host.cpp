@@ -51,6 +51,7 @@ ZO_Rendition view_on(ZO_Renderer_Data const* renderer)
 {
     ZO_Rendition rendition(renderer);
     rendition.set_color({200, 200, 200});
+    rendition.set_background_color({0, 0, 0});
 
     ZO_Camera_Single camera;
     camera.modify()->set_position({0, 0, -10}, {0, 0, 0}, {0, 1, 0}); // the eye, the target, and up
@@ -79,6 +80,8 @@ bool show(ZO_Tristrip const& ball)
     rendition.set_shading_mode(ZO_Shading_Mode::Phong);
 
     device->begin_picture_all(nullptr);
+    device->call(ZO_Slot::clear_drawing_buffer, &rendition); // the hard clip, in the background colour, at depth 0
+    device->call(ZO_Slot::clear_z_buffer, &rendition);       // so the depths come after it
     for (int number : {0, 1})
         draw_ball(*device, rendition, ball, number);
     device->end_picture_all();

@@ -1,4 +1,5 @@
-// A small driver: a depth-buffered device whose pixels are the characters of a terminal.
+// A small driver: a depth-buffered device whose pixels are the characters of a terminal. Like a screen, it keeps them
+// from one picture to the next, until the host clears them.
 #pragma once
 
 #include <zorel/zorel.h>
@@ -18,6 +19,7 @@ public:
         default_renderer_options.set_buffer_depth(24);
         default_renderer_options.set_pixel_aspect(0.5f); // a character is half as wide as it is tall
         set_action(ZO_Slot::draw_dci_rgb32_image, write_rows);
+        set_action(ZO_Slot::clear_z_buffer, clear_depths);
     }
 
     int establish_configuration() override
@@ -29,11 +31,7 @@ public:
         return 0;
     }
 
-    void begin_picture(ZO_Document_Info*) override
-    {
-        for (auto& row : cells_)
-            std::ranges::fill(row, Cell{});
-    }
+    void begin_picture(ZO_Document_Info*) override {}
 
     void end_picture() override
     {
@@ -53,7 +51,11 @@ private:
         double depth = INT_MAX;
     };
 
-    static char character_for(ZO_RGB32 color) { return ".:-=+*#%@"[(color.red + color.green + color.blue) / 86]; }
+    // Black is blank, as on the terminal's own background.
+    static char character_for(ZO_RGB32 color)
+    {
+        return " .:-=+*#%@"[(color.red + color.green + color.blue) * 10 / (3 * 255 + 1)];
+    }
 
     static void write_rows(ZO_Renderer_Data const* owner, ZO_Rendition const* rendition, ZO_DCI_Point const* p1,
                            ZO_DCI_Point const* p2, int row_bytes, ZO_RGB32 const* pixels, int resolution,
@@ -78,6 +80,15 @@ private:
                     cell = {character_for(row[i]), depth};
             }
         }
+    }
+
+    static void clear_depths(ZO_Renderer_Data const* owner, ZO_Rendition const* rendition)
+    {
+        auto const& device = static_cast<Terminal_Device const&>(*owner);
+        ZO_Int_Rectangle const& clip = rendition->hard_clip();
+        for (int y = clip.y0; y <= clip.y1; ++y)
+            for (int x = clip.x0; x <= clip.x1; ++x)
+                device.cells_[y][x].depth = Cell{}.depth;
     }
 
     mutable std::vector<std::vector<Cell>> cells_; // an action is handed its device as const
