@@ -41,6 +41,7 @@ int main()
         return 1;
     ZO_Rendition rendition(device);
     rendition.set_color({230, 230, 230});
+    rendition.set_background_color({0, 0, 0}); // blank on the terminal
 
     ZO_Camera_Single camera;
     camera.modify()->set_position({1.2f, 0.9f, -5}, {0, 0, 0}, {0, 1, 0});
@@ -55,6 +56,8 @@ int main()
 
     ZO_Tristrip const mesh = strip_of(corners, triangles);
     device->begin_picture_all(nullptr);
+    device->call(ZO_Slot::clear_drawing_buffer, &rendition);
+    device->call(ZO_Slot::clear_z_buffer, &rendition);
     device->call(ZO_Slot::draw_3d_tristrip, &rendition, &mesh);
     device->end_picture_all();
 }
