@@ -71,16 +71,20 @@ void swing(ZO_Camera_Data_Of<Real>& camera, ZO_Point_Of<Real> const& position, Z
 }
 
 // Turns the three directions about the up vector and then the right vector. Gives the new vector from eye to target.
+// A turn leaves its axis as it was, but rounding moves the view off the axis's perpendicular, and over many small turns
+// about the same axis that would add up: so after each turn the axis too is made square to the new view.
 template <class Real> ZO_Vector_Of<Real> turn(ZO_Camera_Data_Of<Real>& camera, Real about_up, Real about_right)
 {
     auto& direction = camera.view_direction;
     if (about_up != 0) {
-        direction = rotated(direction, camera.up_vector, about_up);
+        direction = unit(rotated(direction, camera.up_vector, about_up));
         camera.right_vector = unit(ZR_Cross_Product(camera.up_vector, direction));
+        camera.up_vector = unit(ZR_Cross_Product(direction, camera.right_vector));
     }
     if (about_right != 0) {
-        direction = rotated(direction, camera.right_vector, about_right);
+        direction = unit(rotated(direction, camera.right_vector, about_right));
         camera.up_vector = unit(ZR_Cross_Product(direction, camera.right_vector));
+        camera.right_vector = unit(ZR_Cross_Product(camera.up_vector, direction));
     }
     camera.negated_direction = -direction;
     // A float direction is slightly off length 1, which would add up over the frames of an animation.

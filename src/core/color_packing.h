@@ -37,7 +37,7 @@ inline ZO_RGB32 pack(ZO_RGBA const& color)
     return {to_byte(color.red), to_byte(color.green), to_byte(color.blue), to_byte(color.alpha)};
 }
 
-// For the results of a client's material, which need not keep to [0, 1].
+// For what a client's material or texture gives, which need not keep to [0, 1].
 constexpr ZO_RGB32 pack_clamped(ZO_RGBA const& color)
 {
     return {to_byte_clamped(color.red), to_byte_clamped(color.green), to_byte_clamped(color.blue),

@@ -43,7 +43,7 @@ void ZR_Draw_Clipped_2DI_Bitonal_Image(Target target, Rows const& rows, int skip
 void ZR_Standard_Draw_2D_Image(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, ZO_Point const* corner,
                                ZO_Shared_Image const* image)
 {
-    if (!has_pixels(*image) || !is_finite(*corner))
+    if (!has_pixels(image) || !is_finite(*corner))
         return;
     ZO_Int_Rectangle const& clip = rendition->hard_clip();
     double const left = corner->x, right = left + ((*image)->width - 1);
@@ -57,7 +57,7 @@ void ZR_Standard_Draw_2D_Image(ZO_Renderer_Data const* renderer, ZO_Rendition co
 void ZR_Standard_Draw_2DI_Image(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                                 ZO_DCI_Point const* corner, ZO_Shared_Image const* image)
 {
-    if (!has_pixels(*image))
+    if (!has_pixels(image))
         return;
     Target const target{renderer, rendition};
     ZO_Image_Data const& data = **image;

@@ -36,7 +36,7 @@ void sample(ZO_Texture_Data const& texture, ZO_Image_Data& image)
         auto* const texels = reinterpret_cast<ZO_RGB32*>(image.rows[row]);
         float u = 0;
         for (int column = 0; column < image.width; ++column) {
-            texels[column] = pack(texture.evaluate({u, v, 0}, nullptr, nullptr, nullptr));
+            texels[column] = pack_clamped(texture.evaluate({u, v, 0}, nullptr, nullptr, nullptr));
             u += u_step;
         }
         v -= v_step;

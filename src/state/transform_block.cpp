@@ -150,8 +150,10 @@ void ZO_Transform_Data::validate_object_to_projected()
 void ZO_Transform_Data::validate_combined_clip()
 {
     combined_clip = outline_of(hard_clip);
+    // A region without points leaves nothing. It need not be intersected, and could not be: it counts as double, and
+    // sets of two precisions do not mix.
     if (complex_clip)
-        combined_clip = combined_clip.intersect(complex_clip);
+        combined_clip = complex_clip.point_count() == 0 ? complex_clip : combined_clip.intersect(complex_clip);
     // A clip that is null for want of memory is tried again the next time.
     combined_clip_valid = combined_clip || hard_clip.empty();
 }

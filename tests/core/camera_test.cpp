@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -113,6 +116,135 @@ TYPED_TEST(Camera, MovesInItsOwnDirections)
         body.orbit(TypeParam(0.03), TypeParam(0.01));
     EXPECT_TRUE(this->is_square());
     EXPECT_NEAR((body.target - body.position).length(), 5, 1e-3);
+}
+
+// A camera placed awry, with none of its directions along an axis.
+template <class Real> void place_awry(ZO_Camera_Data_Of<Real>& body)
+{
+    body.set_position({1, 2, -5}, {Real(0.5), -1, 3}, {Real(0.2), 1, Real(0.1)});
+}
+
+// The float normaliser is good to 2e-5; double cameras are held to as many units in their last place.
+template <class Real>
+constexpr double squareness = 2e-5 * std::numeric_limits<Real>::epsilon() / std::numeric_limits<float>::epsilon();
+
+// The largest departure of the three directions from unit length and from right angles.
+template <class Real> double departure(ZO_Camera_Data_Of<Real> const& body)
+{
+    auto const &up = body.up_vector, &right = body.right_vector, &view = body.view_direction;
+    double worst = 0;
+    for (Real const product : {ZR_Dot_Product(up, view), ZR_Dot_Product(right, view), ZR_Dot_Product(right, up)})
+        worst = std::max(worst, std::abs(double(product)));
+    for (auto const* direction : {&up, &right, &view})
+        worst = std::max(worst, std::abs(double(direction->length()) - 1));
+    return worst;
+}
+
+TYPED_TEST(Camera, StaysSquareOverLongRunsOfOneMotion)
+{
+    using Real = TypeParam;
+    using Body = ZO_Camera_Data_Of<Real>;
+    // Each moves by `step`, the `i`th time.
+    struct {
+        char const* name;
+        std::function<void(Body&, Real step, int i)> move;
+    } const motions[] = {
+        {"orbit about up", [](Body& body, Real step, int) { body.orbit(step, 0); }},
+        {"orbit about right", [](Body& body, Real step, int) { body.orbit(0, step); }},
+        {"orbit about both", [](Body& body, Real step, int) { body.orbit(step, step); }},
+        {"pan about up", [](Body& body, Real step, int) { body.pan(step, 0); }},
+        {"pan about right", [](Body& body, Real step, int) { body.pan(0, step); }},
+        {"pan about both", [](Body& body, Real step, int) { body.pan(step, -step); }},
+        {"roll", [](Body& body, Real step, int) { body.roll(step); }},
+        {"dolly",
+         [](Body& body, Real step, int) {
+             body.dolly({step, -step, step});
+         }},
+        {"eye on a circle",
+         [](Body& body, Real step, int i) {
+             Real const angle = step * Real(i + 1);
+             body.set_position(body.target +
+                               ZO_Vector_Of<Real>(6 * std::sin(angle), 3 * std::cos(angle), -8 * std::cos(angle)));
+         }},
+        {"target on a circle",
+         [](Body& body, Real step, int i) {
+             Real const angle = step * Real(i + 1);
+             body.set_target(body.position +
+                             ZO_Vector_Of<Real>(6 * std::sin(angle), -3 * std::cos(angle), 8 * std::cos(angle)));
+         }},
+        {"up swept round",
+         [](Body& body, Real step, int) { body.set_up_vector(body.up_vector + body.right_vector * step); }},
+    };
+    constexpr int steps = 20000;
+    for (auto const& [name, move] : motions)
+        for (Real const step : {Real(1e-5), Real(1e-3), Real(0.7)}) {
+            SCOPED_TRACE(testing::Message() << name << " by " << step);
+            place_awry(this->body);
+            double worst = 0;
+            for (int i = 0; i < steps; ++i) {
+                move(this->body, step, i);
+                worst = std::max(worst, departure(this->body));
+            }
+            EXPECT_LE(worst, squareness<Real>);
+        }
+}
+
+// Turns v about the unit axis k by the angle, right-handed.
+ZO_Vector_D turned(ZO_Vector_D const& v, ZO_Vector_D const& k, double angle)
+{
+    return v * std::cos(angle) + ZR_Cross_Product(k, v) * std::sin(angle) +
+           k * (ZR_Dot_Product(k, v) * (1 - std::cos(angle)));
+}
+
+TYPED_TEST(Camera, OrbitsAndPansByAnyAngleAsTheGeometrySays)
+{
+    using Real = TypeParam;
+    using Vector = ZO_Vector_Of<Real>;
+    struct Frame {
+        ZO_Vector_D up, right, view;
+    };
+    ZO_Point_D const eye(1, 2, -5), target(0.5, -1, 3); // as placed awry
+    double const distance = (target - eye).length();
+    Frame start;
+    start.view = target - eye;
+    start.view.normalize();
+    start.right = ZR_Cross_Product(ZO_Vector_D(0.2, 1, 0.1), start.view);
+    start.right.normalize();
+    start.up = ZR_Cross_Product(start.view, start.right);
+
+    // The view and the right vector turn about up, then the view and up about the right vector.
+    auto const turn = [](Frame frame, double about_up, double about_right) {
+        frame.view = turned(frame.view, frame.up, about_up);
+        frame.right = turned(frame.right, frame.up, about_up);
+        frame.view = turned(frame.view, frame.right, about_right);
+        frame.up = turned(frame.up, frame.right, about_right);
+        return frame;
+    };
+    auto const near = [](Vector const& actual, ZO_Vector_D const& expected) {
+        return (ZO_Vector_D(actual) - expected).length() < 4 * squareness<Real>;
+    };
+    for (double const theta : {0.0, 0.3, -1.2, 2.5})
+        for (double const phi : {0.0, 0.4, -2.9}) {
+            SCOPED_TRACE(testing::Message() << "theta " << theta << ", phi " << phi);
+            if (theta == 0 && phi == 0)
+                continue;
+            auto& body = this->body;
+            place_awry(body);
+            body.orbit(Real(theta), Real(phi));
+            Frame frame = turn(start, theta, -phi);
+            EXPECT_TRUE(near(body.view_direction, frame.view));
+            EXPECT_TRUE(near(body.right_vector, frame.right));
+            EXPECT_TRUE(near(body.up_vector, frame.up));
+            EXPECT_TRUE(near((body.position - ZO_Point_Of<Real>(target)) * Real(1 / distance), -frame.view));
+
+            place_awry(body);
+            body.pan(Real(theta), Real(phi));
+            frame = turn(start, -theta, phi);
+            EXPECT_TRUE(near(body.view_direction, frame.view));
+            EXPECT_TRUE(near(body.right_vector, frame.right));
+            EXPECT_TRUE(near(body.up_vector, frame.up));
+            EXPECT_TRUE(near((body.target - ZO_Point_Of<Real>(eye)) * Real(1 / distance), frame.view));
+        }
 }
 
 TEST(Camera_Handle, ConvertsBetweenPrecisions)

@@ -267,6 +267,26 @@ std::pair<char const*, bool (*)()> const makers[] = {
      }},
 };
 
+// A double region that cannot be copied to floats clips everything away, and that too is settled at the first read.
+TEST(Want_Of_Memory, LeavesAComplexClipThatIsBuiltIntoTheCombinedClipOnce)
+{
+    Canvas const canvas(side, side);
+    ZO_Rendition r;
+    strike_each(
+        large_allocations,
+        [&] {
+            r = canvas.rendition;
+            r.set_complex_clip(ZO_Contour_Set(count, region.data(), false));
+        },
+        [&] {
+            bool const clipped_to_nothing = r.transform().complex_clip.point_count() == 0;
+            EXPECT_NE(r.combined_clip().point_inside(ZO_Point(28, 28, 0)), clipped_to_nothing);
+            int const net_id = r->id(), block_id = r.transform().id();
+            EXPECT_TRUE(r.combined_clip());
+            EXPECT_EQ(std::pair(r->id(), r.transform().id()), std::pair(net_id, block_id));
+        });
+}
+
 TEST(Want_Of_Memory, GivesAWholeResultOrANullOneAndSparesOtherHolders)
 {
     for (auto const& [name, make] : makers) {

@@ -76,6 +76,27 @@ TEST(Images, BadCornersAndBadImagesDrawNothing)
     }
 }
 
+TEST(Images, ANullImagePointerDrawsNothingAndGoesNoFurther)
+{
+    Canvas canvas(8, 8);
+    canvas.watch<ZO_Slot::draw_2d_image, ZO_Slot::draw_dc_image, ZO_Slot::draw_2di_image, ZO_Slot::draw_dci_image,
+                 ZO_Slot::draw_dci_rgb32_image>();
+    ZO_Shared_Image const* const none = nullptr;
+    ZO_Point const corner{1, 6, 0};
+    ZO_DCI_Point const pixel{1, 6, 0}, far_corner{6, 1, 0};
+
+    canvas.draw(ZO_Slot::draw_2d_image, &corner, none);
+    canvas.draw(ZO_Slot::draw_dc_image, &corner, none);
+    canvas.draw(ZO_Slot::draw_2di_image, &pixel, none);
+    canvas.draw(ZO_Slot::draw_dci_image, &pixel, none);
+    EXPECT_THAT(canvas.called_slots(), ElementsAre(ZO_Slot::draw_2d_image, ZO_Slot::draw_dc_image,
+                                                   ZO_Slot::draw_2di_image, ZO_Slot::draw_dci_image));
+    canvas.clear();
+    canvas.renderer()->call(ZO_Slot::display_frame_buffer, &pixel, &far_corner, none, 0, 0);
+    EXPECT_THAT(canvas.calls(), IsEmpty());
+    EXPECT_EQ(canvas.painted_pixels(), 0);
+}
+
 TEST(Images, TheStandardSinkDoesNothingWithRowsThatAreReady)
 {
     Canvas canvas(8, 8);

@@ -1,6 +1,8 @@
 #include "support/canvas.h"
+#include "support/spy_material.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -101,6 +103,32 @@ TEST(DCI_Polylines, BlendTheirColoursAndNormalsAtTheComplexClip)
     EXPECT_EQ(lit.points.at(1), ZO_Point_D(5, 1, 50));
     EXPECT_NEAR(lit.normals.at(1).x, std::sqrt(0.5), 1e-4);
     EXPECT_TRUE(lit.colors.empty() && lit.w.empty());
+}
+
+TEST(DC_Polylines, ClampWhatTheMaterialGivesThemInEveryPiece)
+{
+    std::vector<ZO_Point> const points{{3, 12, 0}, {26, 12, 0}, {26, 3, 0}};
+    ZO_Vector const normals[] = {{0, 0, -1}, {0, 1, -1}, {1, 0, -1}};
+    for (int const weight : {1, 5})
+        for (int const pattern : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "weight " << weight << ", pattern " << pattern);
+            Canvas canvas(32, 16);
+            canvas.rendition.set_color(blue);
+            Spy_Material& spy = Spy_Material::in(canvas.rendition);
+            spy.answer = [](Shade_Call const&) {
+                return ZO_RGBA(1.5f, -1, std::numeric_limits<float>::quiet_NaN(), 9);
+            };
+            canvas.rendition.set_line_weight(weight);
+            canvas.rendition.set_line_pattern(pattern);
+            canvas.rendition.set_line_start_cap(Cap_Round);
+            canvas.rendition.set_line_end_cap(Cap_Round);
+            canvas.rendition.set_line_join(Join_Round);
+            canvas.draw(ZO_Slot::draw_dc_phong_polyline, points, normals, nullptr, nullptr, nullptr);
+            EXPECT_GT(canvas.painted_pixels(), 0);
+            EXPECT_FALSE(spy.calls.empty());
+            for (Pixel const& pixel : canvas.device().pixels)
+                ASSERT_TRUE(pixel.hits == 0 || pixel.color == red);
+        }
 }
 
 struct Listening_Engine : ZO_Shape_Engine_Data {

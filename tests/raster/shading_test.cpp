@@ -117,9 +117,15 @@ TEST(Shaded_Rows, ClampWhatAMaterialGives)
 {
     Canvas canvas(1, 1);
     Spy_Material::in(canvas.rendition).answer = [](Shade_Call const&) { return ZO_RGBA(1.5f, -1, not_a_number, 9); };
-    for (auto const rasterize :
-         {ZR_Rasterize_DC_Spans_C24_R, ZR_Rasterize_DC_Spans_C24_T, ZR_Rasterize_DC_Spans_C24_TR})
-        EXPECT_THAT(row_of(canvas, rasterize, span_of(1)), ElementsAre(red));
+    // The light of the Gouraud and flat kinds overshoots too: the red channel becomes 2.
+    ZO_Span span = span_of(1);
+    for (ZO_Span_Edge* const end : {&span.left, &span.right}) {
+        std::ranges::fill(end->diffuse, ZO_Float_Step{1, 0});
+        end->specular[0].value = 0.5f;
+    }
+    for (auto const rasterize : {ZR_Rasterize_DC_Spans_C24_R, ZR_Rasterize_DC_Spans_C24_T, ZR_Rasterize_DC_Spans_C24_TR,
+                                 ZR_Rasterize_DC_Spans_C24_TG, ZR_Rasterize_DC_Spans_C24_TF})
+        EXPECT_THAT(row_of(canvas, rasterize, span), ElementsAre(red));
 }
 
 TEST(Texel_Rows, TruncateTowardZeroAndRepeat)
@@ -144,6 +150,42 @@ TEST(Texel_Rows, AreModulatedInAllFourChannels)
     span.right.alpha.start(0, 0, 1);
     EXPECT_THAT(row_of(canvas, ZR_Rasterize_DC_Spans_C24_T, span),
                 ElementsAre(ZO_RGB32(128, 128, 0, 200), ZO_RGB32(192, 128, 0, 100)));
+}
+
+// One colour everywhere, which unlit rows read from its sampled image if it calls itself a simple image.
+struct Flat_Texture : ZO_Texture_Data {
+    Flat_Texture(ZO_RGBA color, bool simple) : color(color), simple(simple) {}
+    ZO_Counted* copy() const override { return new Flat_Texture(*this); }
+    ZO_RGBA evaluate(ZO_Parameter const&, ZO_Rendition const*, ZO_Vector const*, ZO_Point const*) const override
+    {
+        return color;
+    }
+    ZO_Shared_Image source_image() const override { return {4, 4, ZO_Image_Format::RGB32, 0, nullptr, false}; }
+    bool is_simple_image() const override { return simple; }
+
+    ZO_RGBA color;
+    bool simple;
+};
+
+TEST(Texel_Rows, ClampATextureThatOvershootsAsItsMaterialDoes)
+{
+    struct {
+        ZO_RGBA color;
+        ZO_RGB32 texel;
+    } const cases[] = {{{1.5f, 2.0f, -0.5f, 1.25f}, {255, 255, 0, 255}},
+                       {{not_a_number, infinity, -infinity, 0.5f}, {0, 255, 0, 127}}};
+    for (auto const& [color, texel] : cases)
+        for (bool const read_directly : {true, false})
+            for (bool const modulated : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "directly " << read_directly << ", modulated " << modulated);
+                Canvas canvas(4, 1);
+                auto* const texture = new Flat_Texture(color, read_directly);
+                texture->modulate = modulated;
+                canvas.rendition.set_materials(ZO_Material(new Textured_Material(ZO_Texture(texture))));
+                ZO_Span span = span_of(4);
+                span.right.u.value = span.right.v.value = 1;
+                EXPECT_THAT(row_of(canvas, ZR_Rasterize_DC_Spans_C24_T, span), Each(texel));
+            }
 }
 
 TEST(Texel_Rows, LeaveEveryOtherTextureToTheMaterial)

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,34 @@ TEST(Texture, IsSampledFromCornerToCornerWithVGrowingUpward)
         EXPECT_EQ(texel(image, column, 1), ZO_RGB32(85 * column, 0, 127, 63));
     }
     EXPECT_EQ(texel(ramp.image(1, 1), 0, 0), ZO_RGB32(0, 255, 127, 63));
+}
+
+// Column k gives the kth colour.
+struct Listed : ZO_Texture_Data {
+    explicit Listed(std::vector<ZO_RGBA> colors) : colors(std::move(colors)) {}
+    ZO_Counted* copy() const override { return new Listed(*this); }
+    ZO_Shared_Image source_image() const override { return {}; }
+    ZO_RGBA evaluate(ZO_Parameter const& at, ZO_Rendition const*, ZO_Vector const*, ZO_Point const*) const override
+    {
+        return colors.at(std::size_t(std::lround(at.u * float(colors.size() - 1))));
+    }
+
+    std::vector<ZO_RGBA> colors;
+};
+
+TEST(Texture, ClampsEachEvaluatedChannelIntoAByte)
+{
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    float const nan = std::nanf("");
+    Listed texture({{1.5f, 2.0f, -0.5f, 1.25f},
+                    {nan, infinity, -infinity, -0.0f},
+                    {1e30f, -1e30f, 1.0f, 0.999f},
+                    {0.5f, 0.0039f, 1.0001f, -1e-30f}});
+    ZO_Shared_Image const image = texture.image(4, 1);
+    EXPECT_EQ(texel(image, 0, 0), ZO_RGB32(255, 255, 0, 255));
+    EXPECT_EQ(texel(image, 1, 0), ZO_RGB32(0, 255, 0, 0));
+    EXPECT_EQ(texel(image, 2, 0), ZO_RGB32(255, 0, 255, 255));
+    EXPECT_EQ(texel(image, 3, 0), ZO_RGB32(127, 0, 255, 0));
 }
 
 TEST(Texture, AZeroSizeComesFromTheCacheThenTheSourceThenTheDefault)

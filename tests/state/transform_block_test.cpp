@@ -246,4 +246,42 @@ TEST_F(TransformBlock, TheCombinedClipFollowsBothClips)
     EXPECT_FALSE(visible(90, 90));
 }
 
+TEST_F(TransformBlock, TheCombinedClipIsBuiltOnceWhateverTheComplexClip)
+{
+    ZO_Point const left[] = {{-20, -20, 0}, {120, -20, 0}, {-20, 120, 0}};
+    ZO_Point const right[] = {{300, 300, 0}, {400, 300, 0}, {300, 400, 0}};
+    ZO_Point_D const left_d[] = {{-20, -20, 0}, {120, -20, 0}, {-20, 120, 0}};
+    ZO_Point_D const right_d[] = {{300, 300, 0}, {400, 300, 0}, {300, 400, 0}};
+    ZO_Contour_Set const no_contours(0, nullptr, static_cast<ZO_Point const*>(nullptr), false);
+    struct {
+        char const* name;
+        ZO_Contour_Set region;
+        bool shows_the_corner;
+    } const cases[] = {
+        {"none", {}, true},
+        {"a float triangle", {3, left, false}, true},
+        {"a double triangle", {3, left_d, false}, true},
+        {"no float points, as when the device form fails", {0, static_cast<ZO_Point const*>(nullptr), false}, false},
+        {"no double points", {0, static_cast<ZO_Point_D const*>(nullptr), false}, false},
+        {"an empty float intersection", ZO_Contour_Set(3, left, false).intersect({3, right, false}), false},
+        {"an empty double intersection", ZO_Contour_Set(3, left_d, false).intersect({3, right_d, false}), false},
+        {"an intersection with no contours", ZO_Contour_Set(3, left, false).intersect(no_contours), false},
+        {"no contours", no_contours, false},
+    };
+    for (auto const& [name, region, shows_the_corner] : cases) {
+        SCOPED_TRACE(name);
+        ZO_Rendition r = established();
+        r.set_complex_clip(region);
+        EXPECT_EQ(r.combined_clip().point_inside(ZO_Point(10, 10, 0)), shows_the_corner);
+        EXPECT_TRUE(r.transform().combined_clip_valid);
+
+        int const net_id = r->id(), block_id = r.transform().id();
+        ZO_Contour_Set_Data const* const built = r.combined_clip().get();
+        for (int read = 0; read < 2; ++read)
+            EXPECT_EQ(r.combined_clip().get(), built);
+        EXPECT_EQ(r->id(), net_id);
+        EXPECT_EQ(r.transform().id(), block_id);
+    }
+}
+
 } // namespace

@@ -6,8 +6,8 @@
 
 #include <zorel/state/slots.h>
 
-// The DC routine rounds the corner. The DCI routine hands the image's rows to the DCI action of their format; a null
-// image, or one whose format is no picture, draws nothing.
+// The DC routine rounds the corner. The DCI routine hands the image's rows to the DCI action of their format. A null
+// pointer, a null image, or one whose format is no picture, draws nothing.
 ZOREL_API void ZR_Standard_Draw_DC_Image(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                                          ZO_Point const* corner, ZO_Shared_Image const* image);
 ZOREL_API void ZR_Standard_Draw_DCI_Image(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,

@@ -1,5 +1,5 @@
 // The standard routines of the 2D and 2DI image actions. They draw the part of an image that lies inside the hard clip
-// rectangle, one pixel for one. A null image, or one whose format is no picture, draws nothing.
+// rectangle, one pixel for one. A null pointer, a null image, or one whose format is no picture, draws nothing.
 #pragma once
 
 #include <zorel/state/slots.h>

@@ -48,6 +48,7 @@ public:
     virtual ZO_Shared_Image source_image() const = 0;
 
     // The texture sampled as an RGB32 image, from u = 0, v = 1 at the top left to u = 1, v = 0 at the bottom right.
+    // Each channel that `evaluate` gives is held to 0 to 1 before it becomes a byte; one that is not a number gives 0.
     // A width or height of 0 stands for that of the cached image, else of the source image, else for a square 64
     // wide or as wide as asked. The image is cached until another size is wanted, even if `evaluate` changes; as it
     // fills the cache, this is for one thread at a time. Null for a negative size or when memory has run out.

@@ -30,6 +30,8 @@ void ZR_Standard_Create_Frame_Buffer(ZO_Renderer_Data const*, int width, int hei
 void ZR_Standard_Display_Frame_Buffer(ZO_Renderer_Data const* renderer, ZO_DCI_Point const* p1, ZO_DCI_Point const* p2,
                                       ZO_Shared_Image const* image, int dx, int dy)
 {
+    if (!image)
+        return;
     ZO_Rendition rendition(renderer);
     if (!rendition)
         return;

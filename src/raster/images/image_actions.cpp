@@ -56,14 +56,14 @@ void ZR_Standard_Draw_DC_Image(ZO_Renderer_Data const* renderer, ZO_Rendition co
                                ZO_Shared_Image const* image)
 {
     ZO_DCI_Point const pixel = rounded(*corner);
-    if (is_finite(*corner))
+    if (image && is_finite(*corner))
         renderer->call(ZO_Slot::draw_dci_image, rendition, &pixel, image);
 }
 
 void ZR_Standard_Draw_DCI_Image(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                                 ZO_DCI_Point const* corner, ZO_Shared_Image const* image)
 {
-    if (has_pixels(*image))
+    if (has_pixels(image))
         send_image_rows({renderer, rendition}, Rows(*corner, **image), **image);
 }
 

@@ -54,9 +54,10 @@ struct Rows {
     unsigned char const* pixels;
 };
 
-inline bool has_pixels(ZO_Shared_Image const& image)
+// A null pointer draws nothing, like a null handle.
+inline bool has_pixels(ZO_Shared_Image const* image)
 {
-    return image && image->width > 0 && image->height > 0;
+    return image && *image && (*image)->width > 0 && (*image)->height > 0;
 }
 
 // Hands some of an image's rows to the DCI action of its format.
