@@ -90,7 +90,7 @@ TEST(Hatches, DrawTheLinesAndStretchesThatTheCornersOfTheBoxGive)
     // Dashes of 5 and dots 3 beyond them, every 11: along x / 11 from 0.9 to 10, so the periods j = 0 to 10 start at
     // 11 j. Lines whose first and last periods start inside the hard clip go to the DC slots, the others to the 2D
     // ones.
-    for (auto const [right, line, dot] :
+    for (auto const& [right, line, dot] :
          {std::tuple(199, draw_dc_colorized_polyline, draw_dc_dot), {115, draw_2d_colorized_polyline, draw_2d_dot}}) {
         std::vector<Hatch_Call> dashed;
         for (int i = 1; i <= 11; ++i)

@@ -181,8 +181,9 @@ TEST(Polylines_2D, GoOnWholeWhateverTheirDepths)
             ASSERT_THAT(canvas.called_slots(), ElementsAre(plain, plain, gouraud, gouraud)) << depth << ' ' << count;
             for (Call const& call : canvas.calls()) {
                 EXPECT_EQ(call.points, Points_D(expected.begin(), expected.begin() + count)) << depth;
-                if (call.slot == gouraud)
+                if (call.slot == gouraud) {
                     EXPECT_EQ(call.colors, std::vector(colors, colors + count)) << depth;
+                }
             }
             canvas.clear();
         }
