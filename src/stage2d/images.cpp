@@ -45,13 +45,10 @@ void ZR_Standard_Draw_2D_Image(ZO_Renderer_Data const* renderer, ZO_Rendition co
 {
     if (!has_pixels(image) || !is_finite(*corner))
         return;
-    ZO_Int_Rectangle const& clip = rendition->hard_clip();
-    double const left = corner->x, right = left + ((*image)->width - 1);
-    double const top = corner->y, bottom = top - ((*image)->height - 1);
-    if (right < clip.x0 || left > clip.x1 || top < clip.y0 || bottom > clip.y1)
-        return;
+    // What can be seen of an image is told by the pixels that it covers, which start where its corner rounds to.
     ZO_DCI_Point const pixel = rounded(*corner);
-    renderer->call(ZO_Slot::draw_2di_image, rendition, &pixel, image);
+    if (!with_corners_inside(Rows(pixel, **image), rendition->hard_clip()).empty())
+        renderer->call(ZO_Slot::draw_2di_image, rendition, &pixel, image);
 }
 
 void ZR_Standard_Draw_2DI_Image(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,

@@ -50,10 +50,13 @@ constexpr Strip_Slots polyline_slots{ZO_Slot::draw_2di_polyline, ZO_Slot::draw_2
                                      ZO_Slot::draw_2di_gouraud_polyline, ZO_Slot::draw_2di_phong_polyline,
                                      ZO_Slot::draw_2di_textured_polyline};
 
+// A negative count draws nothing.
 void draw_strip(Strip_Slots const& slots, ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
                 ZO_DCI_Point const* points, Attributes const& attributes)
 {
     auto const& [colors, coloring, parameters, w, normals] = attributes;
+    if (count < 0)
+        return;
     if (parameters)
         renderer->call(slots.textured, rendition, count, points, colors, parameters, w, normals);
     else if (normals)
@@ -197,6 +200,8 @@ void ZO_Shape_Engine_Data::draw_2d_polymarker(ZO_Renderer_Data const* renderer, 
                                               ZO_Shape_Color const& coloring, ZO_Parameter const* parameters,
                                               ZO_Vector const* normals) const
 {
+    if (count < 0)
+        return;
     ZO_Rendition plain = *rendition;
     plain.set_marker_symbol(Marker_Symbol_Circle);
     bool const single = coloring != ZO_Shape_Color::Per_Item;

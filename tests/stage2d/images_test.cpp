@@ -67,8 +67,44 @@ TEST(Clipped_Images, OnlyAWholeOneGoesToTheImageAction)
     EXPECT_THAT(calls_for({-3, 5, 0}, Format::Bitonal), ElementsAre(bitonal, bitonal));
     EXPECT_THAT(calls_for({-19, 5, 0}, Format::Bitonal), ElementsAre(bitonal));
     for (ZO_Point const corner :
-         {ZO_Point(-19.2f, 5, 0), {29.2f, 5, 0}, {5, -0.2f, 0}, {5, 12.2f, 0}, {1e30f, 5, 0}, {5, NAN, 0}})
+         {ZO_Point(-19.6f, 5, 0), {29.5f, 5, 0}, {5, -0.6f, 0}, {5, 12.5f, 0}, {1e30f, 5, 0}, {5, NAN, 0}})
         EXPECT_THAT(calls_for(corner, Format::Bitonal), IsEmpty());
+}
+
+// A 2D image is seen, or not, by the pixels that it covers once its corner is rounded, on every side of the hard
+// clip: it shows what the same image at the rounded corner shows at the 2DI stage.
+TEST(Clipped_Images, AreCulledByThePixelsTheyCoverOnceRounded)
+{
+    struct Case {
+        ZO_Point corner;
+        ZO_DCI_Point rounded; // floor(v + 0.5)
+        bool seen;
+    };
+    Canvas canvas(50, 50);
+    canvas.rendition.set_hard_clip({10, 40, 10, 40});
+    canvas.intercept<ZO_Slot::draw_dci_image, ZO_Slot::draw_dci_rgb32_image>();
+    ZO_Shared_Image const image = noise(6, 4, Format::RGB32);
+    auto const calls_for = [&](auto slot, auto const& corner) {
+        canvas.clear();
+        canvas.draw(slot, &corner, &image);
+        std::vector<std::pair<int, std::vector<ZO_Point_D>>> calls;
+        for (Call const& call : canvas.calls())
+            calls.emplace_back(call.slot, call.points);
+        return calls;
+    };
+    // The image spans x to x + 5 and y - 3 to y.
+    for (auto const& [corner, rounded, seen] : {Case{{40.4f, 25, 0}, {40, 25, 0}, true},
+                                                {{40.5f, 25, 0}, {41, 25, 0}, false},
+                                                {{4.5f, 25, 0}, {5, 25, 0}, true},
+                                                {{4.49f, 25, 0}, {4, 25, 0}, false},
+                                                {{20, 43.4f, 0}, {20, 43, 0}, true},
+                                                {{20, 43.5f, 0}, {20, 44, 0}, false},
+                                                {{20, 9.5f, 0}, {20, 10, 0}, true},
+                                                {{20, 9.49f, 0}, {20, 9, 0}, false}}) {
+        auto const drawn = calls_for(ZO_Slot::draw_2d_image, corner);
+        EXPECT_EQ(drawn, calls_for(ZO_Slot::draw_2di_image, rounded)) << corner.x << ", " << corner.y;
+        EXPECT_EQ(drawn.size(), seen ? 1U : 0U) << corner.x << ", " << corner.y;
+    }
 }
 
 TEST(Clipped_Images, DepthsAreAddressedByTheirOwnSize)

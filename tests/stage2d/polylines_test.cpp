@@ -1,5 +1,6 @@
 #include "support/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -155,6 +156,37 @@ TEST(Polylines_2D, CarryPhongValuesToWhereAHugeSegmentIsCut)
             }
         }
         EXPECT_EQ(canvas.calls()[0].positions.size(), 2U);
+    }
+}
+
+// Only x and y tell whether a polyline lies in the integer-safe rectangle. A depth beyond it saturates, in float and in
+// double, and the polyline goes on whole, even as a single point.
+TEST(Polylines_2D, GoOnWholeWhateverTheirDepths)
+{
+    Canvas canvas(20, 20);
+    canvas.intercept<ZO_Slot::draw_2di_polyline, ZO_Slot::draw_2di_gouraud_polyline>();
+    ZO_RGB32 const colors[] = {red, green, blue};
+    for (double const depth : {1.5e9, -1.5e9, 3e9, -1e12, 1e30}) {
+        Points const line{{2, 2, float(depth)}, {12, 3, 0}, {3, 12, float(depth)}};
+        Points_D const line_d(line.begin(), line.end());
+        double const saturated = std::clamp(depth, double(INT_MIN), double(INT_MAX));
+        Points_D const expected{{2, 2, saturated}, {12, 3, 0}, {3, 12, saturated}};
+        for (int const count : {1, 3}) {
+            canvas.draw(ZO_Slot::draw_2d_polyline, count, line.data());
+            ZR_Standard_Draw_2DD_Polyline(canvas.renderer(), &canvas.rendition, count, line_d.data());
+            canvas.draw(ZO_Slot::draw_2d_gouraud_polyline, count, line.data(), colors);
+            ZR_Standard_Draw_2DD_Gouraud_Polyline(canvas.renderer(), &canvas.rendition, count, line_d.data(), colors);
+
+            int const plain = ZO_Slot::draw_2di_polyline, gouraud = ZO_Slot::draw_2di_gouraud_polyline;
+            ASSERT_THAT(canvas.called_slots(), ElementsAre(plain, plain, gouraud, gouraud)) << depth << ' ' << count;
+            for (Call const& call : canvas.calls()) {
+                EXPECT_EQ(call.points, Points_D(expected.begin(), expected.begin() + count)) << depth;
+                if (call.slot == gouraud) {
+                    EXPECT_EQ(call.colors, std::vector(colors, colors + count)) << depth;
+                }
+            }
+            canvas.clear();
+        }
     }
 }
 

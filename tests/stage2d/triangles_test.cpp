@@ -1,6 +1,7 @@
 #include "support/canvas.h"
 #include "support/without_lock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -155,6 +156,38 @@ TEST(Strips2D, PointsBeyondTheIntegersAreCutAndThoseNotFiniteSkipped)
     canvas.clear();
     canvas.draw(ZO_Slot::draw_2d_polytriangle, Strip{{-1e20f, -1e20f, 0}, {1e20f, -1e20f, 0}, {0, 1e20f, 0}});
     EXPECT_EQ(canvas.painted_pixels(), 24);
+}
+
+// Only x and y tell whether a strip lies in the integer-safe rectangle. A depth beyond it saturates, in float and in
+// double, and the strip goes on whole: a textured one without w under perspective keeps none, and two points are
+// passed on as they are.
+TEST(Strips2D, GoOnWholeWhateverTheirDepths)
+{
+    Canvas canvas(20, 20);
+    canvas.rendition.set_interpolation_flags(Perspective_Parameters);
+    canvas.intercept<ZO_Slot::draw_2di_polytriangle, ZO_Slot::draw_2di_textured_polytriangle>();
+    ZO_Parameter const parameters[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    for (double const depth : {1.5e9, -1.5e9, 3e9, -1e12, 1e30}) {
+        Strip const strip{{2, 2, float(depth)}, {12, 3, 0}, {3, 12, float(depth)}, {13, 13, float(depth)}};
+        std::vector<ZO_Point_D> const strip_d(strip.begin(), strip.end());
+        double const saturated = std::clamp(depth, double(INT_MIN), double(INT_MAX));
+        std::vector<ZO_Point_D> const expected{{2, 2, saturated}, {12, 3, 0}, {3, 12, saturated}, {13, 13, saturated}};
+
+        canvas.draw(ZO_Slot::draw_2d_polytriangle, 2, strip.data());
+        ZR_Standard_Draw_2DD_Polytriangle(canvas.renderer(), &canvas.rendition, 2, strip_d.data());
+        canvas.draw(ZO_Slot::draw_2d_textured_polytriangle, strip, nullptr, parameters, nullptr, nullptr);
+        ZR_Standard_Draw_2DD_Textured_Polytriangle(canvas.renderer(), &canvas.rendition, 4, strip_d.data(), nullptr,
+                                                   parameters, nullptr, nullptr);
+
+        int const plain = ZO_Slot::draw_2di_polytriangle, textured = ZO_Slot::draw_2di_textured_polytriangle;
+        ASSERT_THAT(canvas.called_slots(), ElementsAre(plain, plain, textured, textured)) << depth;
+        for (Call const& call : canvas.calls()) {
+            std::vector<ZO_Point_D> const whole(expected.begin(), expected.begin() + (call.slot == plain ? 2 : 4));
+            EXPECT_EQ(call.points, whole) << depth;
+            EXPECT_TRUE(call.w.empty()) << depth;
+        }
+        canvas.clear();
+    }
 }
 
 TEST(Strips2D, ASolidUnclippedStripOf64PointsAllocatesNothing)

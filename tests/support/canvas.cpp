@@ -51,13 +51,14 @@ void Call_Reader::read(ZO_DCI_Point const* points)
 void Call_Reader::finish()
 {
     auto const among_four_from = [&](int first) { return call_.slot >= first && call_.slot < first + 4; };
-    int colors = count_;
+    int const points = std::max(count_, 0);
+    int colors = points;
     if (call_.single || among_four_from(ZO_Slot::draw_2d_polygon))
         colors = 1;
     else if (among_four_from(ZO_Slot::draw_2d_colorized_polytriangle))
-        colors = count_ - 2;
+        colors = points - 2;
     else if (among_four_from(ZO_Slot::draw_2d_colorized_polyline))
-        colors = count_ - 1;
+        colors = points - 1;
     else if (call_.slot == ZO_Slot::draw_dci_rgb32_image)
         colors = int(call_.points[1].x - call_.points[0].x) + 1;
     copy(colors_, colors, call_.colors);

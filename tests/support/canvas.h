@@ -24,6 +24,7 @@ void PrintTo(ZO_Point_D const& point, std::ostream* out);
 struct Call {
     int slot;
     ZO_Rendition rendition;
+    int count = 0;                  // as given, where the action takes one
     std::vector<ZO_Point_D> points; // of any type; also a centre and its radii, or the corners of rows
     std::vector<ZO_RGB32> colors;   // also the top row of RGB32 pixels
     bool single = false;
@@ -111,7 +112,11 @@ class Call_Reader {
 public:
     explicit Call_Reader(Call& call) : call_(call) {}
 
-    void read(int count) { count_ = call_.points.empty() ? count : count_; }
+    void read(int count)
+    {
+        if (call_.points.empty())
+            count_ = call_.count = count;
+    }
     void read(bool single) { call_.single = single; }
     void read(double angle) { call_.angles.push_back(angle); }
     void read(ZO_Point const* points);

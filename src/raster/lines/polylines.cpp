@@ -12,7 +12,7 @@ namespace {
 template <class Family> void draw_thin(Target target, int count, ZO_Point const* points, Family const& family)
 {
     Scratch<ZO_DCI_Point> whole(count);
-    if (!whole)
+    if (count < 0 || !whole)
         return;
     if (round_within_safe_range(count, points, whole.data())) [[likely]]
         return target.send_clipped(Family::polyline, count, whole.data(), family);

@@ -6,14 +6,18 @@
 #include "raster/polygons/pieces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
-// One set of hatch lines, measured in pixels from its base point.
+// One set of hatch lines, measured from its base point in units of the scale D.
 //
 //     across
 //        ^      ==== == ==== ==        Line i lies i spacings across, and its dashes start i staggers along.
-//        |    ==== == ==== ==          Only the lines that meet the polygon's box are visited, and of each only the
-//        o==== == ==== ==---> along    stretch within the box, so the work is bounded by the box's area.
+//        |    ==== == ==== ==          The corners of the polygon's box, measured across and along, give the lines
+//        o==== == ==== ==---> along    that are drawn and the periods of each: all of them, whole, so that every
+//                                      face that shares a line is given the same pieces of it. Work is bounded by
+//                                      the box's area.
 namespace zorel {
 namespace {
 
@@ -23,37 +27,48 @@ constexpr double closest_spacing = 0.5;
 constexpr double shortest_period = 1;
 constexpr double grains_per_pen = 8;
 
-// Where `start + t * step` lies in the range.
-Interval passage(double start, double step, Interval const& range)
-{
-    constexpr double far = std::numeric_limits<double>::infinity();
-    if (step != 0)
-        return Interval::between((range.low - start) / step, (range.high - start) / step);
-    return start >= range.low && start <= range.high ? Interval{-far, far} : Interval{far, -far};
-}
+// Beyond this stagger, in spacings, a line is given only the periods that lie along the box. The periods of the whole
+// set, which it would otherwise be given, grow with the stagger, and nearly all of them would lie outside.
+constexpr double widest_slant = 16;
 
-// Calls visit(k * step) for each whole k that puts it in the range or less than a step below. Far from 0 the multiples
-// lose their precision, but never grow in number.
-void for_each_multiple(double step, Interval const& range, auto visit)
-{
-    double const first = std::floor(range.low / step);
-    int const count = truncate(std::min(range.high / step - first, (range.high - range.low) / step + 1) + 1);
-    for (int k = 0; k < count; ++k)
-        visit((first + k) * step);
-}
+// No sane hatch draws a piece that reaches further beyond the box, in pixels. Those of a vast pattern are cut there, so
+// that their ends can still be given as floats.
+constexpr double farthest_reach = 1 << 24;
 
-// Draws on a polygon's plane, within its box.
+// The whole numbers from `first` to `last`. Far from 0 they lose their precision; `most` bounds their count then.
+struct Whole_Range {
+    // From the lowest of some values to the highest, as a hatch takes them: toward zero, the low end one lower when
+    // it is negative, and the high end one higher when `beyond` is set.
+    static Whole_Range spanning(Interval const& values, bool beyond, double most)
+    {
+        return {std::trunc(values.low) - (values.low < 0), std::trunc(values.high) + beyond, most};
+    }
+
+    // Calls visit(n) for each multiple n of `step` in the range.
+    void for_each_multiple(double step, auto visit) const
+    {
+        double const low = std::ceil(first / step);
+        int const count = truncate(std::min(std::floor(last / step) - low + 1, most / step + 1));
+        for (int k = 0; k < count; ++k)
+            visit((low + k) * step);
+    }
+
+    double first, last, most;
+};
+
+// Draws on a polygon's plane.
 struct Hatch_Pen {
     ZO_Point on_plane(double x, double y) const { return {float(x), float(y), float(plane.depth_at(x, y))}; }
 
     double grain() const { return std::max(1.0, thickness / grains_per_pen); }
 
-    // How far apart to draw the lines of a set. Those of a thick pen still overlap by half when they are thinned out.
-    double step_for(double spacing) const
+    // Which of the lines of a set to draw: every how many'th. Those of a thick pen still overlap by half when they are
+    // thinned out.
+    double lines_per_step(double spacing) const
     {
         if (spacing >= closest_spacing * grain())
-            return spacing;
-        return spacing * std::ceil((grain() > 1 ? thickness / 2 : closest_spacing) / spacing);
+            return 1;
+        return std::ceil((grain() > 1 ? thickness / 2 : closest_spacing) / spacing);
     }
 
     bool needs_no_clip(ZO_Point const& point) const
@@ -72,9 +87,9 @@ struct Hatch_Pen {
                target.rendition->transform().complex_clip.point_inside(ZO_Point_D(pixel.x + 0.5, pixel.y + 0.5, 0));
     }
 
-    void dot(ZO_Point const& point) const
+    void dot(ZO_Point const& point, bool inside) const
     {
-        auto const slot = needs_no_clip(point) ? ZO_Slot::draw_dc_dot : ZO_Slot::draw_2d_dot;
+        auto const slot = inside ? ZO_Slot::draw_dc_dot : ZO_Slot::draw_2d_dot;
         if (lies_on_cut(point)) {
             ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
             target.with(unclipped).call(slot, &point, target.or_front_color(color));
@@ -94,11 +109,6 @@ struct Hatch_Pen {
         });
     }
 
-    void dash(ZO_Point const& from, ZO_Point const& to) const
-    {
-        line(from, to, needs_no_clip(from) && needs_no_clip(to));
-    }
-
     Target target;
     ZO_RGB32 const* color;
     Depth_Plane plane;
@@ -115,87 +125,129 @@ double advance_of(std::span<float const> dashes, std::size_t index)
 class Line_Set_Walk {
 public:
     Line_Set_Walk(Hatch_Pen const& pen, ZO_Parallel_Line_Set const& set, double scale, ZO_Int_XY origin)
-        : pen_(pen), dashes_(set.dashes, set.dashes ? std::max(set.dash_count, 0) : 0), scale_(std::abs(scale)),
-          spacing_(std::abs(set.spacing * scale)), slant_(double(set.stagger) / set.spacing),
-          cos_(std::copysign(1, scale) * std::cos(double(set.angle))),
-          sin_(std::copysign(1, scale) * std::sin(double(set.angle))), base_x_(set.base_x * scale + origin.x),
-          base_y_(set.base_y * scale + origin.y)
+        : pen_(pen), dashes_(set.dashes, set.dashes ? std::max(set.dash_count, 0) : 0), scale_(scale),
+          spacing_(set.spacing), slant_(double(set.stagger) / set.spacing), cos_(std::cos(double(set.angle))),
+          sin_(std::sin(double(set.angle))), base_x_(set.base_x * scale + origin.x),
+          base_y_(set.base_y * scale + origin.y),
+          box_along_(range_of(cos_, {pen.columns.low - base_x_, pen.columns.high - base_x_}, sin_,
+                              {pen.rows.low - base_y_, pen.rows.high - base_y_}))
     {
-        for (std::size_t i = 0; i < dashes_.size(); ++i)
-            period_ += advance_of(dashes_, i) * scale_;
+        for (std::size_t i = 0; i < dashes_.size(); ++i) {
+            period_ += advance_of(dashes_, i);
+            reach_ = {std::min(reach_.low, period_), std::max(reach_.high, period_)};
+        }
     }
 
     void draw() const
     {
-        bool const finite = std::isfinite(spacing_ + slant_ + cos_ + base_x_ + base_y_ + period_);
-        if (!finite || spacing_ == 0 || (!dashes_.empty() && period_ <= 0))
+        double const pitch = scale_ * spacing_;
+        bool const finite = std::isfinite(pitch + slant_ + cos_ + sin_ + base_x_ + base_y_ + period_);
+        if (!finite || pitch == 0 || (!dashes_.empty() && period_ <= 0))
             return;
 
-        Interval const breadth = range_of(-sin_, {pen_.columns.low - base_x_, pen_.columns.high - base_x_}, cos_,
-                                          {pen_.rows.low - base_y_, pen_.rows.high - base_y_});
-        for_each_multiple(pen_.step_for(spacing_), breadth, [this](double across) { draw_line(across); });
+        // Positions along a line are counted in periods, or in units of D where there are no dashes to be seen.
+        bool const solid = std::abs(period_ * scale_) < shortest_period * pen_.grain();
+        double const unit = solid ? scale_ : period_ * scale_;
+        Interval across{INFINITY, -INFINITY}, along{INFINITY, -INFINITY};
+        for (double const x : {pen_.columns.low, pen_.columns.high})
+            for (double const y : {pen_.rows.low, pen_.rows.high}) {
+                double const dx = x - base_x_, dy = y - base_y_;
+                double const perp = cos_ * dy - sin_ * dx, parallel = cos_ * dx + sin_ * dy;
+                double const position = (parallel - perp * slant_) / unit;
+                across = {std::min(across.low, perp / pitch), std::max(across.high, perp / pitch)};
+                along = {std::min(along.low, position), std::max(along.high, position)};
+            }
+
+        double const extent = std::hypot(pen_.columns.high - pen_.columns.low, pen_.rows.high - pen_.rows.low);
+        double const slant = std::min(std::abs(slant_), widest_slant);
+        Whole_Range const periods = Whole_Range::spanning(along, true, extent * (1 + slant) / std::abs(unit) + 3);
+        Whole_Range const lines = Whole_Range::spanning(across, false, extent / std::abs(pitch) + 3);
+        lines.for_each_multiple(pen_.lines_per_step(std::abs(pitch)), [&](double line) {
+            if (solid)
+                draw_line(line, periods.first, periods.last, false);
+            else
+                draw_dashes(line, periods);
+        });
     }
 
 private:
-    struct Line {
-        double x, y; // where its dashes start
-        Interval visible;
-    };
-
-    ZO_Point point_on(Line const& line, double along) const
+    // Where a line lies at a position along it, in units of D from where its dashes start.
+    std::pair<double, double> xy_of(double line, double position) const
     {
-        return pen_.on_plane(line.x + along * cos_, line.y + along * sin_);
+        double const along = line * spacing_ * slant_ + position, across = line * spacing_;
+        return {base_x_ + scale_ * (along * cos_ - across * sin_), base_y_ + scale_ * (along * sin_ + across * cos_)};
     }
 
-    void draw_line(double across) const
+    ZO_Point point_on(double line, double position) const
     {
-        bool const solid = period_ < shortest_period * pen_.grain();
-        double const along = solid ? 0 : std::fmod(across * slant_, period_);
-        double const x = base_x_ + along * cos_ - across * sin_, y = base_y_ + along * sin_ + across * cos_;
-        Line const line{x, y, passage(x, cos_, pen_.columns).within(passage(y, sin_, pen_.rows))};
-        if (line.visible.empty())
-            return;
-
-        if (solid)
-            pen_.line(point_on(line, line.visible.low), point_on(line, line.visible.high), false);
-        else // One period more, as its dashes may be drawn backward.
-            for_each_multiple(period_, {line.visible.low, line.visible.high + period_},
-                              [&](double start) { draw_period(line, start); });
+        auto const [x, y] = xy_of(line, position);
+        return pen_.on_plane(x, y);
     }
 
-    void draw_period(Line const& line, double position) const
+    // The positions of a line whose points lie beside the box, as seen along the lines, and `margin` pixels further.
+    Interval beside_box(double line, double margin) const
+    {
+        double const start = line * spacing_ * slant_;
+        return Interval::between((box_along_.low - margin) / scale_ - start,
+                                 (box_along_.high + margin) / scale_ - start);
+    }
+
+    // The dashes of a line go to the DC slots when all that its periods reach lies inside the hard clip, which with
+    // dashes that go backward may start before the first of them.
+    void draw_dashes(double line, Whole_Range const& periods) const
+    {
+        Whole_Range starts{periods.first, periods.last - 1, periods.most};
+        if (std::abs(slant_) > widest_slant) {
+            Interval const beside = beside_box(line, 0);
+            starts = {std::max(starts.first, std::floor(beside.low / period_) - 1),
+                      std::min(starts.last, std::ceil(beside.high / period_) + 1),
+                      (beside.high - beside.low) / period_ + 3};
+        }
+        bool const inside = pen_.needs_no_clip(point_on(line, starts.first * period_ + reach_.low)) &&
+                            pen_.needs_no_clip(point_on(line, starts.last * period_ + reach_.high));
+        starts.for_each_multiple(1, [&](double period) { draw_period(line, period * period_, inside); });
+    }
+
+    void draw_period(double line, double position, bool inside) const
     {
         for (std::size_t i = 0; i < dashes_.size(); ++i) {
             double const from = position;
-            position += advance_of(dashes_, i) * scale_;
-            Interval const seen = Interval::between(from, position).within(line.visible);
-            if (i % 2 || seen.empty())
+            position += advance_of(dashes_, i);
+            if (i % 2)
                 continue;
-            if (dashes_[i] == 0)
-                pen_.dot(point_on(line, from));
-            else if (dashes_[i] > 0)
-                pen_.dash(point_on(line, seen.low), point_on(line, seen.high));
-            else
-                pen_.dash(point_on(line, seen.high), point_on(line, seen.low));
+            if (dashes_[i] != 0)
+                draw_line(line, from, position, inside);
+            else if (Interval const kept = beside_box(line, farthest_reach); from >= kept.low && from <= kept.high)
+                pen_.dot(point_on(line, from), inside);
         }
+    }
+
+    void draw_line(double line, double from, double to, bool inside) const
+    {
+        Interval const kept = beside_box(line, farthest_reach);
+        if (!Interval::between(from, to).within(kept).empty())
+            pen_.line(point_on(line, std::clamp(from, kept.low, kept.high)),
+                      point_on(line, std::clamp(to, kept.low, kept.high)), inside);
     }
 
     Hatch_Pen const& pen_;
     std::span<float const> dashes_;
-    double scale_;
-    double spacing_;
-    double slant_; // how far the dashes move along for each pixel across
+    double scale_;   // D
+    double spacing_; // in units of D, as are the lengths below
+    double slant_;   // how far the dashes move along for each unit across
     double cos_, sin_;
     double base_x_, base_y_;
-    double period_ = 0; // 0 without dashes
+    double period_ = 0;    // 0 without dashes
+    Interval reach_{0, 0}; // where the pen goes in a period, from its start
+    Interval box_along_;   // where the box lies along the lines, in pixels from the base point
 };
 
-// Whole pixels, so that the ends of a line round alike in neighbouring faces, and with room for a thick pen.
+// Room for a thick pen, whose lines reach into the polygon from beyond its box.
 Interval span_to_hatch(Interval const& polygon, Interval const& clip, float thickness)
 {
     double const margin = thickness > 1 ? std::ceil(thickness) : 0;
     Interval const seen = polygon.within(clip);
-    return {std::floor(seen.low) - margin, std::ceil(seen.high) + margin};
+    return {seen.low - margin, seen.high + margin};
 }
 
 } // namespace

@@ -88,6 +88,8 @@ void fill_finite_runs(Target target, int count, ZO_Point const* points, Attribut
 
 void draw_by_detour(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
 {
+    if (count < 0)
+        return;
     if (target.rendition->transform().complex_clip)
         draw_inside_complex_clip(target, count, points, attributes);
     else if (Float_Points const floats(count, points); floats)

@@ -7,7 +7,8 @@
 namespace zorel {
 
 // Under a complex clip, draws the part of each triangle that lies in it through the DC action, as plain, colorized or
-// Gouraud triangles; Phong and textured ones become plain. Otherwise sends the whole strip there.
+// Gouraud triangles; Phong and textured ones become plain. Otherwise sends the whole strip there. A negative count
+// draws nothing.
 void draw_by_detour(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes);
 
 // Fills a strip if its hatch is opaque, and hatches each triangle through draw_dc_polygon.
@@ -27,9 +28,11 @@ template <class Family> void round_and_fill(Target target, int count, ZO_Point c
         fill_finite_runs(target, count, points, family.attributes());
 }
 
-// All that a DC routine does after the shape test.
+// All that a DC routine does after the shape test. A negative count draws nothing.
 template <class Family> void fill_or_hatch(Target target, int count, ZO_Point const* points, Family const& family)
 {
+    if (count < 0)
+        return;
     if (target.rendition->face().pattern == Face_Pattern_Hatch) [[unlikely]]
         draw_hatched(target, count, points, family.attributes());
     else

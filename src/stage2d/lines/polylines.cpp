@@ -138,7 +138,7 @@ template <class Point, class Family> void draw_thin(Target target, int count, Po
     Scratch<ZO_DCI_Point> whole(count);
     if (count < 0 || !whole)
         return;
-    if (round_within_safe_range(count, points, whole.data())) [[likely]]
+    if (round_inside_safe_rectangle(count, points, whole.data())) [[likely]]
         return target.send_unclipped(Family::polyline, count, whole.data(), family);
 
     for_each_finite_run(count, points, [&](int first, int length) {

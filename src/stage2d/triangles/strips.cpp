@@ -104,7 +104,7 @@ template <class Point, class Family>
     Scratch<ZO_DCI_Point> whole(count);
     if (count < 0 || !whole)
         return;
-    if (round_within_safe_range(count, points, whole.data())) [[likely]]
+    if (round_inside_safe_rectangle(count, points, whole.data())) [[likely]]
         target.send_unclipped(Family::polytriangle, count, whole.data(), family);
     else
         split_strip(target, count, points, family.attributes());
