@@ -293,14 +293,16 @@ TEST(Polylines_2D, ThinLinesWithFarEndsLieWhereWideOnesDo)
             ZR_Standard_Draw_2DD_Polyline(thin_doubles.renderer(), &thin_doubles.rendition, 2, far_doubles.data());
             near.draw(ZO_Slot::draw_2d_polyline, near_ends);
             wide.configure([](ZO_Renderer_Options& options) { options.set_line_thickness(3); });
-            wide.draw(ZO_Slot::draw_2d_polyline, far_ends);
+            if (direction.also_wide)
+                wide.draw(ZO_Slot::draw_2d_polyline, far_ends);
 
             ASSERT_GE(near.painted_pixels(), size / 2) << direction.q << ' ' << direction.p;
             for (Canvas const* const drawn : {&thin, &thin_doubles}) {
                 EXPECT_TRUE(lies_within(*drawn, near)) << reach << ' ' << direction.q << ' ' << direction.p;
                 EXPECT_TRUE(lies_within(near, *drawn)) << reach << ' ' << direction.q << ' ' << direction.p;
-                if (direction.also_wide)
+                if (direction.also_wide) {
                     EXPECT_TRUE(lies_within(*drawn, wide)) << reach << ' ' << direction.q << ' ' << direction.p;
+                }
             }
         }
 }
