@@ -64,11 +64,12 @@ template <class Real> bool round_within_safe_range(int count, ZO_Point_Of<Real> 
 {
     bool safe = true;
     // Adding 1.5 * 2^52 leaves the nearest integer in the low bits, ties going to the even one. Taking that integer
-    // away again is exact, and so is the difference from the value, which shows the ties that went down.
+    // away again is exact, and so is the difference from the value, which reaches a half only at the ties that went
+    // down.
     auto const round = [&](Real value) {
         safe &= std::abs(value) <= Real(safe_range);
         double const shifted = double(value) + 0x1.8p52;
-        return int(std::bit_cast<std::int64_t>(shifted)) + (value - (shifted - 0x1.8p52) == 0.5);
+        return int(std::bit_cast<std::int64_t>(shifted)) + (value - (shifted - 0x1.8p52) >= 0.5);
     };
     for (int i = 0; i < count; ++i)
         results[i] = {round(points[i].x), round(points[i].y), round(points[i].z)};
