@@ -42,12 +42,19 @@ template <class Integer = int> Integer round_up(double value)
     return whole + (value > double(whole) && whole != std::numeric_limits<Integer>::max());
 }
 
-// To the nearest, halves upward: floor(value + 0.5), without the rounding that adding the half would bring. What lies
-// above the floor is exact, and so is its comparison with a half.
+// To the nearest, halves upward: floor(value + 0.5), exactly. Adding the half can round the sum up onto the next whole
+// number, as it does for a value just below a half, or for an odd one beyond 2^52; the value then lies below that
+// number less a half, which takes it back.
 template <class Integer = int> Integer round_half_up(double value)
 {
-    Integer const below = round_down<Integer>(value);
-    return below + (value - double(below) >= 0.5 && below != std::numeric_limits<Integer>::max());
+    Integer const above = round_down<Integer>(value + 0.5);
+    return above - (value < double(above) - 0.5 && above != std::numeric_limits<Integer>::min());
+}
+
+// The same for a float, to which a half can be added exactly in double.
+template <class Integer = int> Integer round_half_up(float value)
+{
+    return round_down<Integer>(double(value) + 0.5);
 }
 
 template <class Real> ZO_DCI_Point rounded(ZO_Point_Of<Real> const& point)
