@@ -44,12 +44,10 @@ public:
     // to the precision of the numbers near the rectangle, however far away both ends lie.
     void cut(int which, short code)
     {
-        ZO_Point_D& outer = points_[which];
         for (Edge const& edge : edges_) {
-            if (!(code & edge.bit) || edge.excess_of(outer) <= 0)
+            if (!(code & edge.bit) || edge.excess_of(points_[which]) <= 0)
                 continue;
-            for (double ZO_Point_D::*const axis : {&ZO_Point_D::x, &ZO_Point_D::y, &ZO_Point_D::z})
-                outer.*axis = axis == edge.axis ? edge.position : crossing(edge, axis);
+            points_[which] = crossing(edge);
             fractions_[which] = fraction_at(edge, given_[start], given_[end]);
         }
     }
@@ -84,28 +82,39 @@ private:
         return (edge.position - from.*edge.axis) / (to.*edge.axis - from.*edge.axis);
     }
 
-    // The coordinate on `axis` of the given segment where it crosses the line of the edge. Measured from the nearer
-    // end, it is good unless that end lies far away, and the change to the edge nearly cancels the coordinate there.
-    // Then the exact value of (c1 (e - a0) + c0 (a1 - e)) / (a1 - a0) is taken, with a the edge's axis.
-    double crossing(Edge const& edge, double ZO_Point_D::*axis) const
+    // Where the given segment crosses the line of the edge. Measured from the nearer end, a coordinate is good unless
+    // that end lies far away, and the change to the edge nearly cancels the coordinate there. Then the exact value of
+    // (c1 (e - a0) + c0 (a1 - e)) / (a1 - a0) is taken, with a the edge's axis and c the coordinate.
+    ZO_Point_D crossing(Edge const& edge) const
     {
         double const position = edge.position;
         auto const distance = [&](ZO_Point_D const& point) { return std::abs(position - point.*edge.axis); };
         bool const from_start = distance(given_[start]) <= distance(given_[end]);
         ZO_Point_D const& near = given_[from_start ? start : end];
         ZO_Point_D const& far = given_[from_start ? end : start];
+        double const t = fraction_at(edge, near, far);
 
-        double const change = fraction_at(edge, near, far) * (far.*axis - near.*axis);
-        double const estimate = near.*axis + change;
-        double const error = (std::abs(estimate) + std::abs(change)) * estimate_error;
-        if (error <= std::max(tolerance_, std::abs(estimate) * tolerated_error))
-            return estimate;
+        auto const along = [&](double ZO_Point_D::*axis) {
+            double const change = t * (far.*axis - near.*axis);
+            double const estimate = near.*axis + change;
+            double const error = (std::abs(estimate) + std::abs(change)) * estimate_error;
+            if (error <= std::max(tolerance_, std::abs(estimate) * tolerated_error)) [[likely]]
+                return estimate;
+            return exactly(edge, axis, estimate);
+        };
+        bool const upright = edge.axis == &ZO_Point_D::x;
+        return {upright ? position : along(&ZO_Point_D::x), upright ? along(&ZO_Point_D::y) : position,
+                along(&ZO_Point_D::z)};
+    }
 
+    // Kept apart, so that the common path does not carry the frame that exact numbers need.
+    [[gnu::noinline]] double exactly(Edge const& edge, double ZO_Point_D::*axis, double estimate) const
+    {
         double const a0 = given_[start].*edge.axis, a1 = given_[end].*edge.axis;
         double const c0 = given_[start].*axis, c1 = given_[end].*axis;
         if (!(std::isfinite(a0) && std::isfinite(a1) && std::isfinite(c0) && std::isfinite(c1)) || a0 == a1)
             return estimate;
-        Exact_Number const e = position;
+        Exact_Number const e = edge.position;
         return (Exact_Number(c1) * (e - a0) + Exact_Number(c0) * (Exact_Number(a1) - e))
             .divided_by(Exact_Number(a1) - a0);
     }
