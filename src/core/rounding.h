@@ -16,7 +16,8 @@ namespace zorel {
 template <class Integer = int> Integer truncate(double value)
 {
     using Limits = std::numeric_limits<Integer>;
-    if (std::abs(value) < double(Limits::max())) [[likely]]
+    // Every value between these bounds has a whole part that fits; for an int, both bounds are exact.
+    if (value > double(Limits::min()) - 1 && value < double(Limits::max()) + 1) [[likely]]
         return static_cast<Integer>(value);
     return value > 0 ? Limits::max() : value < 0 ? Limits::min() : 0;
 }
@@ -41,10 +42,19 @@ template <class Integer = int> Integer round_up(double value)
     return whole + (value > double(whole) && whole != std::numeric_limits<Integer>::max());
 }
 
-// To the nearest, halves upward. The sum is formed in double, where it is exact for every float that fits.
+// To the nearest, halves upward: floor(value + 0.5), exactly. Adding the half can round the sum up onto the next whole
+// number, as it does for a value just below a half, or for an odd one beyond 2^52; the value then lies below that
+// number less a half, which takes it back.
 template <class Integer = int> Integer round_half_up(double value)
 {
-    return round_down<Integer>(value + 0.5);
+    Integer const above = round_down<Integer>(value + 0.5);
+    return above - (value < double(above) - 0.5 && above != std::numeric_limits<Integer>::min());
+}
+
+// The same for a float, to which a half can be added exactly in double.
+template <class Integer = int> Integer round_half_up(float value)
+{
+    return round_down<Integer>(double(value) + 0.5);
 }
 
 template <class Real> ZO_DCI_Point rounded(ZO_Point_Of<Real> const& point)
@@ -60,11 +70,13 @@ inline constexpr int safe_range = 1 << 30;
 template <class Real> bool round_within_safe_range(int count, ZO_Point_Of<Real> const* points, ZO_DCI_Point* results)
 {
     bool safe = true;
-    // Adding 1.5 * 2^52 leaves the nearest integer in the low bits, ties going to the even one. Doing that to twice
-    // the value plus a half, and dropping the last bit, sends all ties upward.
+    // Adding 1.5 * 2^52 leaves the nearest integer in the low bits, ties going to the even one. Taking that integer
+    // away again is exact, and so is the difference from the value, which reaches a half only at the ties that went
+    // down.
     auto const round = [&](Real value) {
         safe &= std::abs(value) <= Real(safe_range);
-        return int(std::bit_cast<std::int64_t>(2.0 * value + 0.5 + 0x1.8p52) >> 1);
+        double const shifted = double(value) + 0x1.8p52;
+        return int(std::bit_cast<std::int64_t>(shifted)) + (value - (shifted - 0x1.8p52) >= 0.5);
     };
     for (int i = 0; i < count; ++i)
         results[i] = {round(points[i].x), round(points[i].y), round(points[i].z)};

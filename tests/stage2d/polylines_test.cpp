@@ -37,6 +37,28 @@ TEST(Preclips, CutAtTheFirstEdgeCrossedAndRoundPointsAndColours)
     EXPECT_THAT(out_colors, ElementsAre(ZO_RGB32(64, 64, 64, 64), ZO_RGB32(191, 191, 191, 191)));
 }
 
+// floor(v + 0.5) with nothing rounded on the way, for points that are rounded whole and for those of pieces.
+TEST(Polylines_2DD, AreRoundedHalvesUpwardExactly)
+{
+    double const below_half = std::nextafter(0.5, 0.0), beyond_minus_half = std::nextafter(-0.5, -1.0);
+    Points_D const points{{below_half, -0.5, 2.5}, {beyond_minus_half, 0.5, -2.5}, {far - 0.5, 1 - far, -1.5}};
+    Points_D const rounded{{0, 0, 3}, {-1, 1, -2}, {far, 1 - far, -1}};
+    Canvas canvas(1, 1);
+    canvas.intercept<ZO_Slot::draw_2di_polyline>();
+    ZR_Standard_Draw_2DD_Polyline(canvas.renderer(), &canvas.rendition, 3, points.data());
+    Points_D leaving = points;
+    leaving.emplace_back(3e9, 1 - far, 0);
+    ZR_Standard_Draw_2DD_Polyline(canvas.renderer(), &canvas.rendition, 4, leaving.data());
+    // A level segment is cut where it stays at the height of its ends.
+    Points_D const level{{0, below_half, below_half}, {-3e9, below_half, below_half}};
+    ZR_Standard_Draw_2DD_Polyline(canvas.renderer(), &canvas.rendition, 2, level.data());
+
+    ASSERT_EQ(canvas.calls().size(), 3U);
+    EXPECT_EQ(canvas.calls()[0].points, rounded);
+    EXPECT_EQ(canvas.calls()[1].points, (Points_D{rounded[0], rounded[1], rounded[2], {far, 1 - far, -1}}));
+    EXPECT_EQ(canvas.calls()[2].points, (Points_D{{0, 0, 0}, {-far, 0, 0}}));
+}
+
 TEST(Clipped_Line, DrawsThePartInsideTheHardClip)
 {
     struct Case {

@@ -26,6 +26,23 @@ TEST(Strips2D, AreRoundedHalvesUpward)
                 ElementsAre(ZO_Point_D(1, 0, INT_MAX), ZO_Point_D(1, 0, INT_MIN), ZO_Point_D(0, 1, 0)));
 }
 
+// floor(v + 0.5) with nothing rounded on the way, for strips that are rounded whole and for the corners of pieces.
+TEST(Strips2DD, AreRoundedHalvesUpwardExactly)
+{
+    double const below_half = std::nextafter(0.5, 0.0), beyond_minus_half = std::nextafter(-0.5, -1.0);
+    Canvas canvas(1, 1);
+    canvas.intercept<ZO_Slot::draw_2di_polytriangle>();
+    std::vector<ZO_Point_D> strip{{below_half, -0.5, 2.5}, {beyond_minus_half, 3.5, -2.5}, {8.5, below_half, -1.5}};
+    ZR_Standard_Draw_2DD_Polytriangle(canvas.renderer(), &canvas.rendition, 3, strip.data());
+    strip[2].x = 3e9;
+    ZR_Standard_Draw_2DD_Polytriangle(canvas.renderer(), &canvas.rendition, 3, strip.data());
+
+    ASSERT_EQ(canvas.calls().size(), 2U);
+    EXPECT_THAT(canvas.calls()[0].points,
+                ElementsAre(ZO_Point_D(0, 0, 3), ZO_Point_D(-1, 4, -2), ZO_Point_D(9, 0, -1)));
+    EXPECT_THAT(canvas.calls()[1].points, testing::IsSupersetOf({ZO_Point_D(0, 0, 3), ZO_Point_D(-1, 4, -2)}));
+}
+
 // A jittered grid whose cells stay convex, reaching beyond all four borders.
 TEST(Strips2D, AMeshLeavesNoHoleAndPaintsItsInsideOnce)
 {

@@ -1,9 +1,11 @@
+#include "geometry/exact_number.h"
 #include "raster/vertex.h"
 
 #include <zorel/stage2d/lines.h>
 #include <zorel/state/clip_codes.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace zorel;
 
@@ -32,20 +34,20 @@ public:
                  {Clip_Right, &ZO_Point_D::x, double(rectangle.x1)},
                  {Clip_Bottom, &ZO_Point_D::y, double(rectangle.y0)},
                  {Clip_Top, &ZO_Point_D::y, double(rectangle.y1)}},
-          given_{from, to}, points_{from, to}
+          given_{from, to}, points_{from, to},
+          tolerance_(std::max({1.0, std::abs(edges_[0].position), std::abs(edges_[1].position),
+                               std::abs(edges_[2].position), std::abs(edges_[3].position)}) *
+                     tolerated_error)
     {}
 
-    // Moves one end onto the edges of its code. The cut is measured from the other end and put on the edge exactly, so
-    // it loses nothing to the size of an end that is very far away.
+    // Moves one end onto the edges of its code. Each cut is put on its edge exactly, and found on the given segment
+    // to the precision of the numbers near the rectangle, however far away both ends lie.
     void cut(int which, short code)
     {
-        ZO_Point_D& outer = points_[which];
-        ZO_Point_D const& inner = points_[1 - which];
         for (Edge const& edge : edges_) {
-            if (!(code & edge.bit) || edge.excess_of(outer) <= 0)
+            if (!(code & edge.bit) || edge.excess_of(points_[which]) <= 0)
                 continue;
-            outer = inner + (outer - inner) * fraction_at(edge, inner, outer);
-            outer.*edge.axis = edge.position;
+            points_[which] = crossing(edge);
             fractions_[which] = fraction_at(edge, given_[start], given_[end]);
         }
     }
@@ -69,15 +71,59 @@ public:
     double fraction(int which) const { return fractions_[which]; }
 
 private:
+    // An error that the first estimate of a cut may have, relative to the numbers that it adds: one rounding of the
+    // sum, and five of the change, with room to spare.
+    static constexpr double estimate_error = 0x1p-50;
+    // What a cut may be off by, relative to the size of the rectangle's edges or of the cut itself.
+    static constexpr double tolerated_error = 0x1p-48;
+
     static double fraction_at(Edge const& edge, ZO_Point_D const& from, ZO_Point_D const& to)
     {
         return (edge.position - from.*edge.axis) / (to.*edge.axis - from.*edge.axis);
+    }
+
+    // Where the given segment crosses the line of the edge. Measured from the nearer end, a coordinate is good unless
+    // that end lies far away, and the change to the edge nearly cancels the coordinate there. Then the exact value of
+    // (c1 (e - a0) + c0 (a1 - e)) / (a1 - a0) is taken, with a the edge's axis and c the coordinate.
+    ZO_Point_D crossing(Edge const& edge) const
+    {
+        double const position = edge.position;
+        auto const distance = [&](ZO_Point_D const& point) { return std::abs(position - point.*edge.axis); };
+        bool const from_start = distance(given_[start]) <= distance(given_[end]);
+        ZO_Point_D const& near = given_[from_start ? start : end];
+        ZO_Point_D const& far = given_[from_start ? end : start];
+        double const t = fraction_at(edge, near, far);
+
+        auto const along = [&](double ZO_Point_D::*axis) {
+            double const change = t * (far.*axis - near.*axis);
+            double const estimate = near.*axis + change;
+            double const error = (std::abs(estimate) + std::abs(change)) * estimate_error;
+            if (error <= std::max(tolerance_, std::abs(estimate) * tolerated_error)) [[likely]]
+                return estimate;
+            return exactly(edge, axis, estimate);
+        };
+        bool const upright = edge.axis == &ZO_Point_D::x;
+        return {upright ? position : along(&ZO_Point_D::x), upright ? along(&ZO_Point_D::y) : position,
+                along(&ZO_Point_D::z)};
+    }
+
+    // Kept apart, so that the common path does not carry the frame that exact numbers need.
+    [[gnu::noinline]] double exactly(Edge const& edge, double ZO_Point_D::*axis, double estimate) const
+    {
+        double const a0 = given_[start].*edge.axis, a1 = given_[end].*edge.axis;
+        double const c0 = given_[start].*axis, c1 = given_[end].*axis;
+        if (!(std::isfinite(a0) && std::isfinite(a1) && std::isfinite(c0) && std::isfinite(c1)) || a0 == a1)
+            return estimate;
+        Exact_Number const e = edge.position;
+        return (Exact_Number(c1) * (e - a0) + Exact_Number(c0) * (Exact_Number(a1) - e))
+            .divided_by(Exact_Number(a1) - a0);
     }
 
     Edge edges_[4];
     ZO_Point_D given_[2];
     ZO_Point_D points_[2];
     double fractions_[2] = {0, 1};
+    double tolerance_;
 };
 
 ZO_RGB32 rounded_blend(ZO_RGB32 const* colors, double t)
