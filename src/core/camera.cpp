@@ -3,6 +3,8 @@
 
 #include "core/precision.h"
 
+#include <cmath>
+
 using namespace zorel;
 
 namespace {
@@ -28,6 +30,18 @@ template <class Real, class Vector> Vector rotated(Vector vector, ZO_Vector_Of<R
 template <class Real> Real distance(ZO_Camera_Data_Of<Real> const& camera)
 {
     return (camera.target - camera.position).length();
+}
+
+template <class Real> bool is_finite(ZO_Vector_Of<Real> const& vector)
+{
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
+
+// A line of sight from the eye to the target that gives a direction. One that is not finite would leave none, and
+// the field, which is scaled by the ratio of distances, would be lost for good at the next placement.
+template <class Real> bool is_line_of_sight(ZO_Point_Of<Real> const& position, ZO_Point_Of<Real> const& target)
+{
+    return position != target && is_finite(target - position);
 }
 
 // Makes the right and up vectors perpendicular to the view direction and to each other. Where `up` has no part across
@@ -110,7 +124,7 @@ template <class Real> ZO_Counted* ZO_Camera_Data_Of<Real>::copy() const
 template <class Real>
 void ZO_Camera_Data_Of<Real>::set_position(Point const& new_position, Point const& new_target, Vector const& up)
 {
-    if (new_position == new_target || up == unit(new_target - new_position))
+    if (!is_line_of_sight(new_position, new_target) || !is_finite(up) || up == unit(new_target - new_position))
         return;
     Vector const wanted_up = unit(up); // before the move, since `up` may be one of this camera's own directions
     place(*this, new_position, new_target);
@@ -124,44 +138,47 @@ template <class Real> void ZO_Camera_Data_Of<Real>::set_position(Point const& ne
 
 template <class Real> void ZO_Camera_Data_Of<Real>::set_position(Point const& new_position)
 {
-    if (new_position != position && new_position != target)
+    if (new_position != position && is_line_of_sight(new_position, target))
         swing(*this, new_position, target);
 }
 
 template <class Real> void ZO_Camera_Data_Of<Real>::set_target(Point const& new_target)
 {
-    if (new_target != position && new_target != target)
+    if (new_target != target && is_line_of_sight(position, new_target))
         swing(*this, position, new_target);
 }
 
 template <class Real> void ZO_Camera_Data_Of<Real>::set_up_vector(Vector const& up)
 {
-    if (unit(up) != view_direction)
+    if (is_finite(up) && unit(up) != view_direction)
         square_up(*this, unit(up));
 }
 
 template <class Real> void ZO_Camera_Data_Of<Real>::dolly(Vector const& offset)
 {
     Vector const step = right_vector * offset.x + up_vector * offset.y + view_direction * offset.z;
+    // Far enough away, the two ends round to the same point.
+    if (!is_line_of_sight(position + step, target + step))
+        return;
     position = position + step;
     target = target + step;
 }
 
 template <class Real> void ZO_Camera_Data_Of<Real>::orbit(Real theta, Real phi)
 {
-    if (theta != 0 || phi != 0)
+    if ((theta != 0 || phi != 0) && std::isfinite(theta) && std::isfinite(phi))
         position = target - turn(*this, theta, -phi);
 }
 
 template <class Real> void ZO_Camera_Data_Of<Real>::pan(Real theta, Real phi)
 {
-    if (theta != 0 || phi != 0)
+    if ((theta != 0 || phi != 0) && std::isfinite(theta) && std::isfinite(phi))
         target = position + turn(*this, -theta, phi);
 }
 
 template <class Real> void ZO_Camera_Data_Of<Real>::roll(Real angle)
 {
-    if (angle != 0)
+    if (angle != 0 && std::isfinite(angle))
         square_up(*this, rotated(up_vector, view_direction, angle));
 }
 

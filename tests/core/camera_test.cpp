@@ -189,6 +189,60 @@ TYPED_TEST(Camera, StaysSquareOverLongRunsOfOneMotion)
         }
 }
 
+// Such a request would leave the camera with no direction, and with no field after its next move.
+TYPED_TEST(Camera, IgnoresRequestsThatAreNotFiniteAndStepsThatLandTheEyeOnTheTarget)
+{
+    using Real = TypeParam;
+    using Body = ZO_Camera_Data_Of<Real>;
+    using Point = ZO_Point_Of<Real>;
+    struct {
+        char const* name;
+        std::function<void(Body&, Real bad)> request;
+    } const requests[] = {
+        {"orbit about up", [](Body& body, Real bad) { body.orbit(bad, 0); }},
+        {"orbit about right", [](Body& body, Real bad) { body.orbit(Real(0.1), bad); }},
+        {"pan about up", [](Body& body, Real bad) { body.pan(bad, Real(0.1)); }},
+        {"pan about right", [](Body& body, Real bad) { body.pan(0, bad); }},
+        {"roll", [](Body& body, Real bad) { body.roll(bad); }},
+        {"dolly",
+         [](Body& body, Real bad) {
+             body.dolly({1, bad, 0});
+         }},
+        {"up vector",
+         [](Body& body, Real bad) {
+             body.set_up_vector({bad, 1, 0});
+         }},
+        {"eye", [](Body& body, Real bad) { body.set_position(Point(1, bad, 1)); }},
+        {"target", [](Body& body, Real bad) { body.set_target(Point(bad, 1, 1)); }},
+        {"eye and target", [](Body& body, Real bad) { body.set_position(Point(1, 1, bad), Point(0, 0, 0)); }},
+        {"up of a placement",
+         [](Body& body, Real bad) {
+             body.set_position({4, 4, 4}, {0, 0, 0}, {0, 1, bad});
+         }},
+        // In either precision the two ends round to the same point.
+        {"dolly far along the view",
+         [](Body& body, Real) {
+             body.dolly({0, 0, Real(1e25)});
+         }},
+    };
+    for (auto const& [name, request] : requests)
+        for (Real const bad : {std::numeric_limits<Real>::quiet_NaN(), std::numeric_limits<Real>::infinity(),
+                               -std::numeric_limits<Real>::infinity()}) {
+            SCOPED_TRACE(testing::Message() << name << " with " << bad);
+            ZO_Camera_Of<Real> camera;
+            Body& body = *camera.modify();
+            place_awry(body);
+            Body const before = body;
+            request(body, bad);
+            EXPECT_EQ(body.position, before.position);
+            EXPECT_EQ(body.target, before.target);
+            EXPECT_EQ(body.up_vector, before.up_vector);
+            EXPECT_EQ(body.right_vector, before.right_vector);
+            EXPECT_EQ(body.view_direction, before.view_direction);
+            EXPECT_EQ(body.field, before.field);
+        }
+}
+
 // Turns v about the unit axis k by the angle, right-handed.
 ZO_Vector_D turned(ZO_Vector_D const& v, ZO_Vector_D const& k, double angle)
 {

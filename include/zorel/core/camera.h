@@ -58,7 +58,8 @@ protected:
 };
 
 // Change a body only as a handle's modify() gives it, and only through its setters: they keep the eye off the target,
-// and the right, up and view directions perpendicular and of length 1.
+// and the right, up and view directions perpendicular and of length 1. The setters that place or move the camera
+// ignore a request with a number that is not finite, or that would leave the line of sight so.
 template <class Real> class ZOREL_API ZO_Camera_Data_Of final : public ZO_Camera_Data {
 public:
     using Point = ZO_Point_Of<Real>;
@@ -93,7 +94,7 @@ public:
     void set_obliquity(ZO_Camera_Obliquity_Of<Real> const& value) { obliquity = value; }
     void set_ortho_range(Real value) { ortho_range = value; }
 
-    // Moves both eye and target, by a vector in view space.
+    // Moves both eye and target, by a vector in view space; not so far that the two round to the same point.
     void dolly(Vector const& offset);
     // Turn the eye around the target, and the target around the eye: by theta about the up vector, then by phi about
     // the right vector. Positive angles take the moving point to the left and down.
