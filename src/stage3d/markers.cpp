@@ -83,7 +83,8 @@ void ZR_Standard_Draw_3D_Markerstrip(ZO_Renderer_Data const* renderer, ZO_Rendit
     Marker_Points const points({renderer, rendition}, *strip);
     if (is_natural(*strip))
         return points.mark_all(strip->vertex_rgb32);
-    for (int const entry : std::span(strip->connectivity, strip->connectivity_length)) {
+    // A list that claims a negative length has no entries.
+    for (int const entry : std::span(strip->connectivity, std::max(strip->connectivity_length, 0))) {
         points.mark(index_in(entry), strip->vertex_rgb32);
         if (entry < 0)
             break;

@@ -31,9 +31,10 @@ struct Hatch_Call {
     std::vector<std::pair<double, double>> points;
 };
 
-std::vector<Hatch_Call> hatch_calls(Hatch const& hatch, float scale, ZO_Int_Rectangle const& clip)
+std::vector<Hatch_Call> hatch_calls(Hatch const& hatch, float scale, ZO_Int_Rectangle const& clip, float thickness = 1)
 {
     Canvas canvas = hatched_canvas(200, 200, hatch);
+    canvas.configure([=](ZO_Renderer_Options& options) { options.set_line_thickness(thickness); });
     canvas.rendition.set_hatch_scale(scale / 4);
     canvas.rendition.set_hard_clip(clip);
     canvas.intercept<draw_2d_polyline, draw_2d_colorized_polyline, draw_dc_polyline, draw_dc_colorized_polyline,
@@ -113,6 +114,14 @@ TEST(Hatches, DrawTheLinesAndStretchesThatTheCornersOfTheBoxGive)
             staggered.push_back({inside ? draw_dc_dot : draw_2d_dot, {{x + 8, y}}});
         }
     expect_calls(hatch_calls({.spacing = 10, .stagger = 3, .dashes = {5, -3, 0, -3}}, 1, window), staggered);
+
+    // A thick pen draws the same lines and stretches, only wider: the corners of the box alone give them.
+    for (float const thickness : {2.0f, 3.0f, 7.5f}) {
+        expect_calls(hatch_calls({.spacing = 10}, 1, window, thickness), level);
+        expect_calls(hatch_calls({.angle = angle, .spacing = 10}, 2, window, thickness), slanted);
+        expect_calls(hatch_calls({.spacing = 10, .stagger = 3, .dashes = {5, -3, 0, -3}}, 1, window, thickness),
+                     staggered);
+    }
 }
 
 TEST(Hatches, TakeTheirColoursFromThePatternFlags)

@@ -1,6 +1,7 @@
 #include "support/canvas.h"
 #include "support/spy_material.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,26 @@ TEST(DC_Polylines, AreRoundedAndBrokenWhereAPointIsNotFinite)
     EXPECT_THAT(canvas.calls()[0].points, ElementsAre(ZO_Point_D(11, 0, 3), ZO_Point_D(1, 1, 1)));
     EXPECT_THAT(canvas.calls()[1].points, ElementsAre(ZO_Point_D(3, 1, 0), ZO_Point_D(4, 1, INT_MAX)));
     EXPECT_THAT(canvas.calls()[1].colors, ElementsAre(green));
+}
+
+// Rounding saturates a depth that is too large for an int, and the polyline goes on whole, even as a single point, as
+// one with smaller depths does.
+TEST(DC_Polylines, GoOnWholeWhateverTheirDepths)
+{
+    for (double const depth : {0.0, 1.5e9, -3e9, 1e30}) {
+        Canvas canvas(12, 2);
+        canvas.intercept<ZO_Slot::draw_dci_polyline, ZO_Slot::draw_dci_colorized_polyline>();
+        std::vector<ZO_Point> const line{{2, 1, float(depth)}, {9, 0, 0}};
+        double const saturated = std::clamp(depth, double(INT_MIN), double(INT_MAX));
+        std::vector<ZO_Point_D> const expected{{2, 1, saturated}, {9, 0, 0}};
+        for (int const count : {1, 2}) {
+            canvas.draw(ZO_Slot::draw_dc_polyline, count, line.data());
+            canvas.draw(ZO_Slot::draw_dc_colorized_polyline, count, line.data(), &green, true);
+        }
+        ASSERT_EQ(canvas.calls().size(), 4U) << depth;
+        for (Call const& call : canvas.calls())
+            EXPECT_EQ(call.points, std::vector(expected.begin(), expected.begin() + call.count)) << depth;
+    }
 }
 
 TEST(DCI_Polylines, TakeAColourForEachSegmentOrOneForAll)

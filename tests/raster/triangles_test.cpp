@@ -185,6 +185,27 @@ TEST(Triangles, AreSkippedIfADepthIsNotFiniteAndSaturateOneThatIsTooLarge)
     EXPECT_THAT(canvas.calls()[1].colors, ElementsAre(blue));
 }
 
+// Rounding saturates a depth that is too large for an int, and the strip goes on whole, however short, as one with
+// smaller depths does.
+TEST(Triangles, GoOnWholeToTheDCIActionWhateverTheirDepths)
+{
+    for (double const depth : {0.0, 1.5e9, -3e9, 1e30}) {
+        Canvas canvas(4, 4);
+        canvas.intercept<ZO_Slot::draw_dci_polytriangle, ZO_Slot::draw_dci_gouraud_polytriangle>();
+        ZO_RGB32 const colors[] = {red, green, blue, white};
+        std::vector<ZO_Point> const strip{{0, 0, float(depth)}, {0, 3, 0}, {3, 0, float(depth)}, {3, 3, 0}};
+        double const saturated = std::clamp(depth, double(INT_MIN), double(INT_MAX));
+        std::vector<ZO_Point_D> const expected{{0, 0, saturated}, {0, 3, 0}, {3, 0, saturated}, {3, 3, 0}};
+        for (int const count : {2, 4}) {
+            canvas.draw(ZO_Slot::draw_dc_polytriangle, count, strip.data());
+            canvas.draw(ZO_Slot::draw_dc_gouraud_polytriangle, count, strip.data(), colors);
+        }
+        ASSERT_EQ(canvas.calls().size(), 4U) << depth;
+        for (Call const& call : canvas.calls())
+            EXPECT_EQ(call.points, std::vector(expected.begin(), expected.begin() + call.count)) << depth;
+    }
+}
+
 TEST(Triangles, DrawOnlyTheColumnsThatFixedPointCanReach)
 {
     Canvas canvas(1, 1);

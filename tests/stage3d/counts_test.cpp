@@ -193,4 +193,40 @@ TEST(Counts, NoSlotIsGivenANegativeOneByAnyEntryOfAnyStage)
             }
 }
 
+// What a strip of the four corners of a square draws, as counted slots called and pixels painted, when its list of
+// connections claims the length given.
+template <class Record>
+std::pair<std::size_t, int> drawn_with_list(auto slot, bool paired, std::vector<int> const& list, int length)
+{
+    ZO_Point const square[] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}};
+    Canvas canvas(64, 64);
+    canvas.rendition.set_marker_symbol(Marker_Symbol_Circle);
+    canvas.rendition.set_marker_size(5);
+    watch_counted_slots(canvas);
+    Record record(4, square, true);
+    record.set_connectivity(int(list.size()), list.data(), paired, true);
+    record->connectivity_length = length;
+    canvas.draw(slot, &record);
+    return {canvas.calls().size(), canvas.painted_pixels()};
+}
+
+// A list that claims a negative length connects nothing, whether or not it has an end mark to stop at.
+TEST(Counts, AListOfANegativeLengthConnectsNothing)
+{
+    std::vector<int> const faces{0, 1, 2, 0, ~3, ~1}, segments{0, 1, 0, 3, ~1}, marked{0, 1, 2, ~3};
+    std::vector<int> const unmarked{0, 1, 2, 3};
+    using Results = std::vector<std::pair<std::size_t, int>>;
+    for (int const length : {-1, -4, INT_MIN}) {
+        Results const results{drawn_with_list<ZO_Segment_Set>(draw_3d_tristrip, true, faces, length),
+                              drawn_with_list<ZO_Segment_Set>(draw_3d_linestrip, true, segments, length),
+                              drawn_with_list<ZO_Vertex_Set>(draw_3d_markerstrip, false, marked, length),
+                              drawn_with_list<ZO_Vertex_Set>(draw_3d_markerstrip, false, unmarked, length)};
+        EXPECT_EQ(results, Results(4, std::pair(0, 0))) << length;
+    }
+    // The same lists at their own lengths draw.
+    EXPECT_GT(drawn_with_list<ZO_Segment_Set>(draw_3d_tristrip, true, faces, 6).second, 0);
+    EXPECT_GT(drawn_with_list<ZO_Segment_Set>(draw_3d_linestrip, true, segments, 5).second, 0);
+    EXPECT_GT(drawn_with_list<ZO_Vertex_Set>(draw_3d_markerstrip, false, marked, 4).second, 0);
+}
+
 } // namespace

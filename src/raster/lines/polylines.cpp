@@ -5,6 +5,8 @@
 
 #include <zorel/raster/lines.h>
 
+#include <algorithm>
+
 using namespace zorel;
 
 namespace {
@@ -16,6 +18,11 @@ template <class Family> void draw_thin(Target target, int count, ZO_Point const*
         return;
     if (round_within_safe_range(count, points, whole.data())) [[likely]]
         return target.send_clipped(Family::polyline, count, whole.data(), family);
+    // Only a point that is not finite breaks the polyline: one that lies too far to round safely saturates.
+    if (std::all_of(points, points + count, is_finite<float>)) {
+        std::transform(points, points + count, whole.data(), rounded<float>);
+        return target.send_clipped(Family::polyline, count, whole.data(), family);
+    }
 
     for_each_finite_run(count, points, [&](int first, int length) {
         std::transform(points + first, points + first + length, whole.data(), rounded<float>);

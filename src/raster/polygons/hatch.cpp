@@ -71,6 +71,14 @@ struct Hatch_Pen {
         return std::ceil((grain() > 1 ? thickness / 2 : closest_spacing) / spacing);
     }
 
+    // The box whose corners give the lines of a set, as columns and rows. Lines thinned out under a thick pen leave
+    // the polygon's edges to lines from beyond its box, which are taken in as well.
+    std::pair<Interval, Interval> box_for(double pitch) const
+    {
+        double const margin = thickness > 1 && lines_per_step(std::abs(pitch)) > 1 ? std::ceil(thickness) : 0;
+        return {{columns.low - margin, columns.high + margin}, {rows.low - margin, rows.high + margin}};
+    }
+
     bool needs_no_clip(ZO_Point const& point) const
     {
         ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
@@ -112,7 +120,7 @@ struct Hatch_Pen {
     Target target;
     ZO_RGB32 const* color;
     Depth_Plane plane;
-    Interval columns, rows;
+    Interval columns, rows; // the polygon's box, cut to the hard clip only if it is given beyond it
     double thickness;
 };
 
@@ -128,9 +136,9 @@ public:
         : pen_(pen), dashes_(set.dashes, set.dashes ? std::max(set.dash_count, 0) : 0), scale_(scale),
           spacing_(set.spacing), slant_(double(set.stagger) / set.spacing), cos_(std::cos(double(set.angle))),
           sin_(std::sin(double(set.angle))), base_x_(set.base_x * scale + origin.x),
-          base_y_(set.base_y * scale + origin.y),
-          box_along_(range_of(cos_, {pen.columns.low - base_x_, pen.columns.high - base_x_}, sin_,
-                              {pen.rows.low - base_y_, pen.rows.high - base_y_}))
+          base_y_(set.base_y * scale + origin.y), box_(pen.box_for(scale * set.spacing)),
+          box_along_(range_of(cos_, {box_.first.low - base_x_, box_.first.high - base_x_}, sin_,
+                              {box_.second.low - base_y_, box_.second.high - base_y_}))
     {
         for (std::size_t i = 0; i < dashes_.size(); ++i) {
             period_ += advance_of(dashes_, i);
@@ -149,8 +157,9 @@ public:
         bool const solid = std::abs(period_ * scale_) < shortest_period * pen_.grain();
         double const unit = solid ? scale_ : period_ * scale_;
         Interval across{INFINITY, -INFINITY}, along{INFINITY, -INFINITY};
-        for (double const x : {pen_.columns.low, pen_.columns.high})
-            for (double const y : {pen_.rows.low, pen_.rows.high}) {
+        auto const& [columns, rows] = box_;
+        for (double const x : {columns.low, columns.high})
+            for (double const y : {rows.low, rows.high}) {
                 double const dx = x - base_x_, dy = y - base_y_;
                 double const perp = cos_ * dy - sin_ * dx, parallel = cos_ * dx + sin_ * dy;
                 double const position = (parallel - perp * slant_) / unit;
@@ -158,7 +167,7 @@ public:
                 along = {std::min(along.low, position), std::max(along.high, position)};
             }
 
-        double const extent = std::hypot(pen_.columns.high - pen_.columns.low, pen_.rows.high - pen_.rows.low);
+        double const extent = std::hypot(columns.high - columns.low, rows.high - rows.low);
         double const slant = std::min(std::abs(slant_), widest_slant);
         Whole_Range const periods = Whole_Range::spanning(along, true, extent * (1 + slant) / std::abs(unit) + 3);
         Whole_Range const lines = Whole_Range::spanning(across, false, extent / std::abs(pitch) + 3);
@@ -237,18 +246,11 @@ private:
     double slant_;   // how far the dashes move along for each unit across
     double cos_, sin_;
     double base_x_, base_y_;
-    double period_ = 0;    // 0 without dashes
-    Interval reach_{0, 0}; // where the pen goes in a period, from its start
-    Interval box_along_;   // where the box lies along the lines, in pixels from the base point
+    double period_ = 0;                 // 0 without dashes
+    Interval reach_{0, 0};              // where the pen goes in a period, from its start
+    std::pair<Interval, Interval> box_; // the columns and rows whose corners give the lines and their stretches
+    Interval box_along_;                // where that box lies along the lines, in pixels from the base point
 };
-
-// Room for a thick pen, whose lines reach into the polygon from beyond its box.
-Interval span_to_hatch(Interval const& polygon, Interval const& clip, float thickness)
-{
-    double const margin = thickness > 1 ? std::ceil(thickness) : 0;
-    Interval const seen = polygon.within(clip);
-    return {seen.low - margin, seen.high + margin};
-}
 
 } // namespace
 
@@ -278,8 +280,8 @@ void ZR_Draw_DC_Hatch(Target target, int count, ZO_Point const* points, ZO_RGB32
     Hatch_Pen const pen{target.with(plain),
                         flags & Pattern_Inverted ? color : &contrast,
                         plane,
-                        span_to_hatch({box.low.x, box.high.x}, {double(clip.x0), clip.x1 + 1.0}, thickness),
-                        span_to_hatch({box.low.y, box.high.y}, {double(clip.y0), clip.y1 + 1.0}, thickness),
+                        Interval{box.low.x, box.high.x}.within({double(clip.x0), clip.x1 + 1.0}),
+                        Interval{box.low.y, box.high.y}.within({double(clip.y0), clip.y1 + 1.0}),
                         thickness};
 
     ZO_Face_Data const& face = rendition.face();

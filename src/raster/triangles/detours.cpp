@@ -4,6 +4,8 @@
 #include "raster/clip_region.h"
 #include "raster/triangles/edge_walk.h"
 
+#include <algorithm>
+
 namespace zorel {
 namespace {
 
@@ -78,6 +80,9 @@ void draw_inside_complex_clip(Target target, int count, ZO_DCI_Point const* poin
 void fill_finite_runs(Target target, int count, ZO_Point const* points, Attributes const& attributes)
 {
     Rounded_Points const whole(count, points);
+    // Only a point that is not finite breaks the strip: one that lies too far to round safely saturates.
+    if (whole && std::all_of(points, points + count, is_finite<float>))
+        return send_clipped_strip(target, count, whole.data(), attributes);
     for (int first = 0, end = 0; whole && first + 2 < count; first = ++end) {
         while (end < count && is_finite(points[end]))
             ++end;
