@@ -237,16 +237,21 @@ TEST(Polylines_2D, StayInsideTheHardClipWhateverTheirPoints)
 }
 
 // Segments from anywhere in and around the hard clip, thin and wide, at each stage: what shows inside the clip is what
-// the whole segment paints there.
+// the whole segment paints there, and the lines and dots that reach the DC stage lie inside it.
 TEST(Polylines_2D, LookCroppedWhereverTheHardClipCutsThemAtEveryStage)
 {
+    ZO_Int_Rectangle const clip{20, 40, 20, 40};
+    auto const inside = [&](ZO_Point_D const& p) {
+        return clip.x0 <= p.x && p.x <= clip.x1 && clip.y0 <= p.y && p.y <= clip.y1;
+    };
     std::mt19937 random(3);
     auto const coordinate = [&] { return float(int(random() % 500)) / 10 + 5; }; // from 5 to 54.9 in tenths
     for (float const thickness : {1, 3}) {
         Canvas whole(60, 60), cropped(60, 60);
         for (Canvas* canvas : {&whole, &cropped})
             canvas->configure([&](ZO_Renderer_Options& options) { options.set_line_thickness(thickness); });
-        cropped.rendition.set_hard_clip({20, 40, 20, 40});
+        cropped.rendition.set_hard_clip(clip);
+        cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline, ZO_Slot::draw_dc_dot>();
         for (int round = 0; round < 1000; ++round) {
             Points const points{{coordinate(), coordinate(), 0}, {coordinate(), coordinate(), 0}};
             Points_D const doubles(points.begin(), points.end());
@@ -267,6 +272,8 @@ TEST(Polylines_2D, LookCroppedWhereverTheHardClipCutsThemAtEveryStage)
                 }
                 ASSERT_TRUE(looks_cropped_from(cropped, whole))
                     << "stage " << stage << ", thickness " << thickness << ": " << testing::PrintToString(points);
+                for (Call const& call : cropped.calls())
+                    ASSERT_TRUE(std::ranges::all_of(call.points, inside)) << testing::PrintToString(call.points);
             }
         }
     }
