@@ -41,4 +41,13 @@ bool round_inside_safe_rectangle(int count, ZO_Point_Of<Real> const* points, ZO_
     return inside;
 }
 
+// Whether a point rounds, as the DC stage rounds it, to a pixel of the rectangle: whether it lies on the rectangle or
+// less than half a pixel beyond it, or half a pixel beyond its left or bottom edge.
+template <class Point> bool rounds_inside(ZO_Int_Rectangle const& rectangle, Point const& point)
+{
+    constexpr double half = 0.5;
+    double const x = point.x, y = point.y;
+    return x >= rectangle.x0 - half && x < rectangle.x1 + half && y >= rectangle.y0 - half && y < rectangle.y1 + half;
+}
+
 } // namespace zorel

@@ -180,7 +180,9 @@ TEST(Hatches, LineUpAcrossFacesAndStayInsideThemAndTheClips)
     parts.rendition.set_hard_clip({5, 50, 8, 52});
     parts.draw(draw_2d_polygon, Outline{{0, 0, 0}, {20, 0, 0}, {37, 59, 0}, {0, 59, 0}}, nullptr);
     parts.draw(draw_2d_polygon, Outline{{20, 0, 0}, {59, 0, 0}, {59, 59, 0}, {37, 59, 0}}, nullptr);
-    EXPECT_TRUE(looks_cropped_from(parts, whole));
+    // Dashes are kept to a face's box before rounding, so one that ends less than half a pixel short of where the hard
+    // clip cuts a face is left out, though it would round onto the clip's border.
+    EXPECT_TRUE(looks_cropped_from(parts, whole, Border::left_out));
     EXPECT_GT(parts.painted_pixels(), 150);
 
     // Level lines as close as these leave no pixel out.

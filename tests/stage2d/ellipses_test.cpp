@@ -84,6 +84,33 @@ TEST(Ellipses, AndArcsFollowTheTrueCurveWhenRotatedAndClipped)
     }
 }
 
+// Thin circles of radii 6, 10 and 17 at every pixel from 13 outside each border of the hard clip {60, 140, 60, 140} to
+// 13 inside it: what shows inside the clip is what the whole circle paints there.
+TEST(Ellipses, ThinArcsCutByTheHardClipLookCropped)
+{
+    Canvas whole(200, 200), cropped(200, 200);
+    cropped.rendition.set_hard_clip({60, 140, 60, 140});
+    Ellipse const touching{{54, 100, 0}, {6, 6, 0}};
+    touching.draw(cropped, draw_2d_elliptical_arc);
+    for (int y = 98; y <= 102; ++y)
+        EXPECT_GT(cropped.at(60, y).hits, 0) << y;
+
+    for (float const radius : {6, 10, 17}) {
+        for (int border = 0; border < 4; ++border) {
+            for (int inward = -13; inward <= 13; ++inward) {
+                float const across = float(border % 2 ? 140 - inward : 60 + inward);
+                ZO_Point const center = border < 2 ? ZO_Point(across, 100, 0) : ZO_Point(100, across, 0);
+                whole.clear();
+                cropped.clear();
+                for (Canvas const* canvas : {&whole, &cropped})
+                    Ellipse{center, {radius, radius, 0}}.draw(*canvas, draw_2d_elliptical_arc);
+                ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                    << "radius " << radius << " at " << testing::PrintToString(center);
+            }
+        }
+    }
+}
+
 TEST(Ellipses, HaveAboutFourTimesTheRootOfTheRadiusInPoints)
 {
     auto const polygon = [](float radius, double start, double end) {

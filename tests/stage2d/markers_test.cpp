@@ -56,6 +56,82 @@ TEST(Markers, EverySymbolLooksDifferentAndAloneOnTheBorderLooksCropped)
     EXPECT_EQ(pictures.size(), 38U);
 }
 
+// With hard clip {60, 140, 60, 140}: a marker that the border cuts keeps the pixels that its whole self paints there.
+TEST(Markers, CutByTheBorderKeepThePixelsOnIt)
+{
+    struct Case {
+        int symbol, size;
+        float thickness;
+        ZO_Point center;
+        std::vector<std::pair<int, int>> pixels;
+    };
+    std::vector<Case> cases{
+        {Marker_Symbol_Plus, 10, 1, {50, 100, 0}, {{60, 100}}},
+        {Marker_Symbol_Circle, 10, 1, {50, 100, 0}, {{60, 98}, {60, 99}, {60, 100}, {60, 101}, {60, 102}}},
+        {Marker_Symbol_Cross, 10, 3, {56, 100, 0}, {{61, 96}, {60, 97}, {60, 103}, {61, 104}}},
+        {Marker_Symbol_Filled_Diamond, 10, 1, {51.5f, 100, 0}, {{60, 99}}},
+    };
+    for (float const thickness : {1, 2, 3, 5})
+        cases.push_back({Marker_Symbol_Dot, 10, thickness, {59.5f, 100, 0}, {{60, 100}}});
+
+    for (Case const& each : cases) {
+        SCOPED_TRACE(testing::Message() << "symbol " << each.symbol << " at " << testing::PrintToString(each.center)
+                                        << ", thickness " << each.thickness);
+        Canvas whole = marker_canvas(200, each.symbol, each.size), cropped = marker_canvas(200, each.symbol, each.size);
+        for (Canvas* canvas : {&whole, &cropped})
+            canvas->configure([&](ZO_Renderer_Options& options) { options.set_line_thickness(each.thickness); });
+        cropped.rendition.set_hard_clip({60, 140, 60, 140});
+        whole.draw(draw_2d_polymarker, 1, &each.center);
+        cropped.draw(draw_2d_polymarker, 1, &each.center);
+        for (auto const& [x, y] : each.pixels)
+            EXPECT_GT(cropped.at(x, y).hits, 0) << "at " << x << ", " << y;
+        EXPECT_TRUE(looks_cropped_from(cropped, whole));
+    }
+}
+
+// Every symbol at sizes 10, 7 and -10, each placed every 3 pixels across each border of the hard clip in turn, from 16
+// pixels outside it to 17 inside, under a "Line Thickness" of 1, 2, 3 or 5. Size 7 lies half a pixel off the pixels'
+// middles, and size -10 is drawn from integers.
+class Markers_Under_A_Thickness : public testing::TestWithParam<float> {};
+
+TEST_P(Markers_Under_A_Thickness, LookCroppedWhereverTheBorderCutsThem)
+{
+    constexpr int side = 81, middle = 40;
+    ZO_Int_Rectangle const clips[] = {{middle, side - 1, 0, side - 1},
+                                      {0, middle, 0, side - 1},
+                                      {0, side - 1, middle, side - 1},
+                                      {0, side - 1, 0, middle}};
+    Canvas whole(side, side), cropped(side, side);
+    for (Canvas* canvas : {&whole, &cropped})
+        canvas->configure([](ZO_Renderer_Options& options) { options.set_line_thickness(GetParam()); });
+    for (int symbol = 0; symbol < Marker_Symbol_None; ++symbol) {
+        for (int const size : {10, 7, -10}) {
+            for (Canvas* canvas : {&whole, &cropped}) {
+                canvas->rendition.set_marker_symbol(symbol);
+                canvas->rendition.set_marker_size(size);
+            }
+            for (int border = 0; border < 4; ++border) {
+                cropped.rendition.set_hard_clip(clips[border]);
+                for (int step = 0; step < 12; ++step) {
+                    float const inward = float(-16 + 3 * step) + (size == 7 ? 0.5f : 0);
+                    float const across = border % 2 ? middle - inward : middle + inward;
+                    float const along = middle + (size > 0 ? 0.25f * float(step % 4) : 0);
+                    ZO_Point const center = border < 2 ? ZO_Point(across, along, 0) : ZO_Point(along, across, 0);
+                    whole.clear();
+                    cropped.clear();
+                    for (Canvas const* canvas : {&whole, &cropped})
+                        size > 0 ? canvas->draw(draw_2d_polymarker, 1, &center)
+                                 : canvas->draw(draw_2di_polymarker, in_integers({center}));
+                    ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                        << "symbol " << symbol << ", size " << size << " at " << testing::PrintToString(center);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Markers, Markers_Under_A_Thickness, testing::Values(1.0f, 2.0f, 3.0f, 5.0f));
+
 TEST(Markers, ATipTouchesThePointAndACircleIsAnArc)
 {
     Canvas canvas = marker_canvas(200, Marker_Symbol_Filled_Triangle_Up_Tip, 64);

@@ -27,6 +27,36 @@ std::vector<Outline> convex_concave_and_crossing()
     return outlines;
 }
 
+// A row is filled from its left end rounded up to the column before its right end rounded, and the rows likewise. So a
+// float polygon whose points lie less than half a pixel beyond the right or the top edge of the hard clip fills the
+// column or row on it, and one that reaches that far into the clip from beyond the left or bottom edge does not. Cut
+// or not, a polygon is filled between its points rounded.
+TEST(Polygons, FillWhereTheirPointsRoundToTheHardClip)
+{
+    struct Case {
+        Outline outline;
+        int painted;
+    };
+    Case const cases[] = {
+        {{{20.49f, 12, 0}, {26, 12, 0}, {26, 17, 0}}, 1},
+        {{{20.5f, 12, 0}, {26, 12, 0}, {26, 17, 0}}, 0},
+        {{{12, 20.3f, 0}, {17, 20.4f, 0}, {14, 26, 0}}, 5},
+        {{{5, 12, 0}, {9.7f, 12, 0}, {9.7f, 17, 0}}, 0},
+        {box(20.3f, 26, 12, 15.5f), 4},
+        {box(12, 15, 20.3f, 26), 3},
+        {{{20.4f, 14, 0}, {24, 12.6f, 0}, {28, 15.4f, 0}, {24, 16.4f, 0}}, 1},
+        {{{9.6f, 14, 0}, {5, 12.6f, 0}, {0, 15.4f, 0}, {5, 16.6f, 0}}, 0},
+    };
+    for (auto const& [outline, painted] : cases) {
+        Canvas whole(31, 31), cropped(31, 31);
+        cropped.rendition.set_hard_clip({10, 20, 10, 20});
+        whole.draw(draw_2d_polygon, outline, nullptr);
+        cropped.draw(draw_2d_polygon, outline, nullptr);
+        EXPECT_EQ(cropped.painted_pixels(), painted) << testing::PrintToString(outline);
+        EXPECT_TRUE(looks_cropped_from(cropped, whole)) << testing::PrintToString(outline);
+    }
+}
+
 TEST(Polygons, FillByTheEvenOddRuleAtEveryStageAndUnderEveryClip)
 {
     Outline const region = star(8, 24, 24, 30, 12);

@@ -1,4 +1,4 @@
-#include "support/canvas.h"
+#include "support/outlines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +73,16 @@ TEST(Clipped_Line, DrawsThePartInsideTheHardClip)
              {24, {-50, 150, 0}, {150, -50, 8}, {{0, 100, 2}, {100, 0, 6}}},
              {24, {-10, 5, 0}, {5, -10, 0}, {}},
              {24, {-10, 5, 0}, {-20, 9, 0}, {}},
-             {24, {-10, 5, 0}, {0, 5, 0}, {}},
+             // A segment shows on the border from where it rounds onto it, at x = -0.5 or y = 100.5. Its piece starts
+             // at the first whole step inside on the axis along which it moves most, (0, 5) for the steep one and (15,
+             // 100) for the shallow one, where the whole segment has its first pixel inside.
+             {24, {-10, 5, 0}, {0, 5, 0}, {{0, 5, 0}, {0, 5, 0}}},
+             {24, {-10, 5, 0}, {-0.4f, 5, 0}, {{0, 5, 0}, {0, 5, 0}}},
+             {24, {-10, 5, 0}, {-0.6f, 5, 0}, {}},
+             {24, {110, 50, 0}, {100.4f, 50, 0}, {{100, 50, 0}, {100, 50, 0}}},
+             {24, {110, 50, 0}, {100.5f, 50, 0}, {}},
+             {24, {-1, 0, 0}, {1, 20, 8}, {{0, 5, 2}, {1, 20, 8}}},
+             {24, {0, 99, 0}, {40, 103, 8}, {{0, 99, 0}, {15, 100, 3}}},
              {24, {5, 5, 0}, {INFINITY, 5, 0}, {}},
          }) {
         Canvas canvas(101, 101, depth_bits);
@@ -279,6 +288,49 @@ TEST(Polylines_2D, StayInsideTheHardClipWhateverTheirPoints)
         canvas.draw(ZO_Slot::draw_2d_phong_polyline, points, normals.data(), nullptr, nullptr, nullptr);
     }
     EXPECT_GT(canvas.painted_pixels(), 50);
+}
+
+// Segments from anywhere in and around the hard clip, thin and wide, at each stage: what shows inside the clip is what
+// the whole segment paints there, and the lines and dots that reach the DC stage lie inside it.
+TEST(Polylines_2D, LookCroppedWhereverTheHardClipCutsThemAtEveryStage)
+{
+    ZO_Int_Rectangle const clip{20, 40, 20, 40};
+    auto const inside = [&](ZO_Point_D const& p) {
+        return clip.x0 <= p.x && p.x <= clip.x1 && clip.y0 <= p.y && p.y <= clip.y1;
+    };
+    std::mt19937 random(3);
+    auto const coordinate = [&] { return float(int(random() % 500)) / 10 + 5; }; // from 5 to 54.9 in tenths
+    for (float const thickness : {1, 3}) {
+        Canvas whole(60, 60), cropped(60, 60);
+        for (Canvas* canvas : {&whole, &cropped})
+            canvas->configure([&](ZO_Renderer_Options& options) { options.set_line_thickness(thickness); });
+        cropped.rendition.set_hard_clip(clip);
+        cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline, ZO_Slot::draw_dc_dot>();
+        for (int round = 0; round < 1000; ++round) {
+            Points const points{{coordinate(), coordinate(), 0}, {coordinate(), coordinate(), 0}};
+            Points_D const doubles(points.begin(), points.end());
+            Whole_Points const integers = in_integers(points);
+            ZO_RGB32 const colors[] = {green, blue};
+            for (int stage = 0; stage < 4; ++stage) {
+                whole.clear();
+                cropped.clear();
+                for (Canvas const* canvas : {&whole, &cropped}) {
+                    if (stage == 0)
+                        canvas->draw(ZO_Slot::draw_2d_polyline, points);
+                    else if (stage == 1)
+                        canvas->draw(ZO_Slot::draw_2d_gouraud_polyline, points, +colors);
+                    else if (stage == 2)
+                        ZR_Standard_Draw_2DD_Polyline(canvas->renderer(), &canvas->rendition, 2, doubles.data());
+                    else
+                        canvas->draw(ZO_Slot::draw_2di_polyline, integers);
+                }
+                ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                    << "stage " << stage << ", thickness " << thickness << ": " << testing::PrintToString(points);
+                for (Call const& call : cropped.calls())
+                    ASSERT_TRUE(std::ranges::all_of(call.points, inside)) << testing::PrintToString(call.points);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -70,8 +70,13 @@ template <class Depth> testing::AssertionResult covers(Canvas const& canvas, dou
     return testing::AssertionSuccess();
 }
 
+// Whether the pixels on the border of the first canvas's hard clip are compared too. A cut is where they go missing,
+// so they are unless a test says why not.
+enum class Border { compared, left_out };
+
 // Checks that each canvas has, within a pixel, every pixel that the other has in the first one's hard clip.
-inline testing::AssertionResult looks_cropped_from(Canvas const& cropped, Canvas const& whole)
+inline testing::AssertionResult looks_cropped_from(Canvas const& cropped, Canvas const& whole,
+                                                   Border border = Border::compared)
 {
     auto const has_near = [](Canvas const& canvas, int x, int y) {
         for (int v = std::max(y - 1, 0); v <= std::min(y + 1, canvas.device().height - 1); ++v)
@@ -83,11 +88,10 @@ inline testing::AssertionResult looks_cropped_from(Canvas const& cropped, Canvas
     ZO_Int_Rectangle const clip = cropped.rendition.hard_clip();
     for (int y = clip.y0; y <= clip.y1; ++y) {
         for (int x = clip.x0; x <= clip.x1; ++x) {
-            // The counterpart of a pixel on the border may have been cropped.
             bool const on_border = x == clip.x0 || x == clip.x1 || y == clip.y0 || y == clip.y1;
             if (cropped.at(x, y).hits > 0 && !has_near(whole, x, y))
                 return testing::AssertionFailure() << "stray pixel " << x << ", " << y;
-            if (whole.at(x, y).hits > 0 && !on_border && !has_near(cropped, x, y))
+            if (whole.at(x, y).hits > 0 && !(on_border && border == Border::left_out) && !has_near(cropped, x, y))
                 return testing::AssertionFailure() << "missing pixel " << x << ", " << y;
         }
     }

@@ -43,9 +43,11 @@ ZOREL_API void ZR_Standard_Draw_2DI_Phong_Polyline(ZO_Renderer_Data const* rende
                                                    int count, ZO_DCI_Point const* points, ZO_Vector const* normals,
                                                    ZO_RGB32 const* colors, ZO_Point const* positions, float const* w);
 
-// Sends the part of a segment that lies in the hard clip rectangle to draw_dc_gouraud_polyline, or to draw_dc_polyline
-// if the colours are null. Without a depth buffer, an end that is cut has the depth 0. A segment that only enters in
-// its last hundredth is drawn backwards, unless `reversed` says that its ends have been exchanged already.
+// Sends the part of a segment that shows in the hard clip rectangle to draw_dc_gouraud_polyline, or to draw_dc_polyline
+// if the colours are null. As the DC stage rounds, that part reaches half a pixel beyond the rectangle; its ends go on
+// moved onto the rectangle, each to the pixel that the whole segment has there. Without a depth buffer, an end that
+// lay outside the rectangle has the depth 0. A segment that only enters in its last hundredth is drawn backwards,
+// unless `reversed` says that its ends have been exchanged already.
 ZOREL_API void ZR_Draw_Clipped_2D_Line(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                                        ZO_Point const* p0, ZO_Point const* p1, ZO_RGB32 const* c0, ZO_RGB32 const* c1,
                                        bool reversed);

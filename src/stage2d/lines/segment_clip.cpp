@@ -29,11 +29,12 @@ class Segment {
 public:
     static constexpr int start = 0, end = 1;
 
-    Segment(ZO_Int_Rectangle const& rectangle, ZO_Point_D const& from, ZO_Point_D const& to)
-        : edges_{{Clip_Left, &ZO_Point_D::x, double(rectangle.x0)},
-                 {Clip_Right, &ZO_Point_D::x, double(rectangle.x1)},
-                 {Clip_Bottom, &ZO_Point_D::y, double(rectangle.y0)},
-                 {Clip_Top, &ZO_Point_D::y, double(rectangle.y1)}},
+    // The edges lie `margin` beyond those of the rectangle.
+    Segment(ZO_Int_Rectangle const& rectangle, ZO_Point_D const& from, ZO_Point_D const& to, double margin = 0)
+        : edges_{{Clip_Left, &ZO_Point_D::x, rectangle.x0 - margin},
+                 {Clip_Right, &ZO_Point_D::x, rectangle.x1 + margin},
+                 {Clip_Bottom, &ZO_Point_D::y, rectangle.y0 - margin},
+                 {Clip_Top, &ZO_Point_D::y, rectangle.y1 + margin}},
           given_{from, to}, points_{from, to},
           tolerance_(std::max({1.0, std::abs(edges_[0].position), std::abs(edges_[1].position),
                                std::abs(edges_[2].position), std::abs(edges_[3].position)}) *
@@ -160,6 +161,28 @@ bool preclip_ends(short const* codes, ZO_Int_Rectangle const& rectangle, Point c
 // A segment that enters the hard clip rectangle later than this is drawn from its other end.
 constexpr double latest_entry = 0.99;
 
+// A pixel shows what rounds to it, so a line shows in the hard clip rectangle as far as half a pixel beyond its edges.
+constexpr double rounding_reach = 0.5;
+
+// The code of a point against the hard clip rectangle grown by the rounding reach.
+short code_within_reach(ZO_Int_Rectangle const& clip, ZO_Point_D const& point)
+{
+    auto const beyond = [](bool is, short bit) { return is ? bit : short(0); };
+    return short(
+        beyond(point.x < clip.x0 - rounding_reach, Clip_Left) | beyond(point.x > clip.x1 + rounding_reach, Clip_Right) |
+        beyond(point.y < clip.y0 - rounding_reach, Clip_Bottom) | beyond(point.y > clip.y1 + rounding_reach, Clip_Top));
+}
+
+bool outside_clip(ZO_Int_Rectangle const& clip, ZO_Point_D const& point)
+{
+    return point.x < clip.x0 || point.x > clip.x1 || point.y < clip.y0 || point.y > clip.y1;
+}
+
+// The piece is cut where the segment stops rounding into the hard clip rectangle. A thin line has a pixel at each whole
+// step along the axis on which it moves most, where it crosses the middle of that column or row. So an end that lies
+// outside the rectangle is moved along the segment, inward and no further than the other end, to the first whole step
+// on that axis that lies in the rectangle, where the whole segment has its first pixel inside. Across that axis it is
+// then brought onto the edge, next to where it lies.
 void draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& to, ZO_RGB32 const* from_color,
                        ZO_RGB32 const* to_color, bool reversed)
 {
@@ -168,23 +191,42 @@ void draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& 
     if (clip.empty() || !is_finite(from) || !is_finite(to))
         return;
     ZO_Point_D const ends[] = {from, to};
-    short codes[2];
-    ZR_Clip(clip, 2, ends, codes);
-    Segment segment(clip, from, to);
+    short const codes[] = {code_within_reach(clip, from), code_within_reach(clip, to)};
+    Segment segment(clip, from, to, rounding_reach);
     if (!segment.cut(codes))
         return;
     if (segment.fraction(Segment::start) > latest_entry && !reversed)
         return draw_clipped_line(target, to, from, to_color, from_color, true);
 
+    bool const along_x = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
+    double ZO_Point_D::*const major = along_x ? &ZO_Point_D::x : &ZO_Point_D::y;
+    double ZO_Point_D::*const minor = along_x ? &ZO_Point_D::y : &ZO_Point_D::x;
+    double const low = along_x ? clip.x0 : clip.y0, high = along_x ? clip.x1 : clip.y1;
+    double const run = to.*major - from.*major;
+
+    short outside[2];
+    ZR_Clip(clip, 2, ends, outside);
     ZO_Point points[2];
     ZO_RGB32 colors[2];
     for (int const which : {Segment::start, Segment::end}) {
-        ZO_Point_D const& point = segment.point(which);
+        ZO_Point_D point = segment.point(which);
+        double fraction = segment.fraction(which);
+        double const here = point.*major, other = segment.point(1 - which).*major;
+        double const step = other > here ? std::ceil(here) : std::floor(here);
+        double const onto = outside_clip(clip, point)
+                                ? std::clamp(std::clamp(step, low, high), std::min(here, other), std::max(here, other))
+                                : here;
+        if (double const shift = onto - here; shift != 0) {
+            point.*minor += shift * ((to.*minor - from.*minor) / run);
+            point.z += shift * ((to.z - from.z) / run);
+            point.*major = onto;
+            fraction += shift / run;
+        }
         points[which] = {float(std::clamp<double>(point.x, clip.x0, clip.x1)),
                          float(std::clamp<double>(point.y, clip.y0, clip.y1)),
-                         codes[which] && !transform.depth_buffered ? 0 : float(point.z)};
+                         outside[which] && !transform.depth_buffered ? 0 : float(point.z)};
         if (from_color)
-            colors[which] = blend(*from_color, *to_color, float(segment.fraction(which)));
+            colors[which] = blend(*from_color, *to_color, float(fraction));
     }
     if (from_color)
         target.call(ZO_Slot::draw_dc_gouraud_polyline, 2, points, colors);
