@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -199,7 +200,8 @@ TEST(Preclips, CutFarSegmentsWhereTheyCrossTheRectangle)
     EXPECT_GT(missing, 300);
 }
 
-// Lines through the origin of slope p / q, with ends far beyond the reach of a whole number of 64 bits.
+// Lines through the origin of slope p / q, with ends far beyond the reach of a whole number of 64 bits, and at last so
+// far apart that their distance is beyond the largest double.
 TEST(Preclips, CutLinesWithEndsFarBeyondTheWholeNumbers)
 {
     // The nearest whole number to n / d, halves upward, for d > 0.
@@ -213,7 +215,7 @@ TEST(Preclips, CutLinesWithEndsFarBeyondTheWholeNumbers)
     // The cuts lie a hair's breadth from halfway, so the channels round to their halves.
     ZO_RGB32 const colors[] = {{0, 0, 0, 0}, {200, 100, 50, 250}};
     ZO_RGB32 const halfway{100, 50, 25, 125};
-    for (double const size : {1e17, 1e18, 1e30, 3e38, 1e200, 1e300})
+    for (double const size : {1e17, 1e18, 1e30, 3e38, 1e200, 1e300, std::numeric_limits<double>::max()})
         for (Line const& line : {Line{2, 1, 3}, Line{-2, 1, 1}, Line{4, -3, -1}, Line{-1, -1, 1}, Line{1, 0, 1},
                                  Line{3, 7, 2}, Line{-1, 9, -3}, Line{0, -1, 1}, Line{5, -6, 6}}) {
             int const longest = std::max({std::abs(line.q), std::abs(line.p), std::abs(line.r)});
@@ -489,6 +491,41 @@ TEST(Wide_2D_Lines, WithFarPointsJoinAndEndWhereTheirNearPartsDo)
                     EXPECT_TRUE(lies_within(near, *drawn, cut_border)) << c << ' ' << reach << ' ' << s;
                 }
             }
+}
+
+// Lines through the origin whose ends lie farther apart than the largest double, against the same lines given by ends
+// near the window. A Phong line's normals and w where it is cut lie halfway between those of its ends.
+TEST(Polylines_2DD, ThinLinesWithEndsFartherApartThanTheLargestDoubleLieWhereTheirNearPartsDo)
+{
+    constexpr int size = 200;
+    for (Direction const& direction : far_directions) {
+        double const longer = std::max(std::abs(direction.q), std::abs(direction.p));
+        double const scale = std::ldexp(1.0, std::ilogb(std::numeric_limits<double>::max() / longer));
+        ZO_Point_D const end(scale * direction.q, scale * direction.p, 0);
+        Points_D const far_ends{{-end.x, -end.y, 0}, end};
+        Points const near_ends{along(direction, -512), along(direction, 512)};
+        ASSERT_TRUE(std::isinf(end.x - far_ends[0].x) || std::isinf(end.y - far_ends[0].y));
+
+        Canvas far(size, size), near(size, size);
+        ZR_Standard_Draw_2DD_Polyline(far.renderer(), &far.rendition, 2, far_ends.data());
+        near.draw(ZO_Slot::draw_2d_polyline, near_ends);
+        ASSERT_GE(near.painted_pixels(), size / 2);
+        EXPECT_TRUE(lies_within(far, near)) << direction.q << ' ' << direction.p;
+        EXPECT_TRUE(lies_within(near, far)) << direction.q << ' ' << direction.p;
+
+        far.intercept<ZO_Slot::draw_2di_phong_polyline>();
+        ZO_Vector const normals[] = {{1, 0, 0}, {0, 1, 0}};
+        float const w[] = {1, 3};
+        ZR_Standard_Draw_2DD_Phong_Polyline(far.renderer(), &far.rendition, 2, far_ends.data(), normals, nullptr,
+                                            nullptr, w);
+        ASSERT_EQ(far.calls().size(), 1u);
+        Call const& cut = far.calls().front();
+        for (int which : {0, 1}) {
+            EXPECT_NEAR(cut.normals.at(which).x, 0.5, 1e-6) << direction.q << ' ' << direction.p;
+            EXPECT_NEAR(cut.normals.at(which).y, 0.5, 1e-6) << direction.q << ' ' << direction.p;
+            EXPECT_NEAR(cut.w.at(which), 2, 1e-6) << direction.q << ' ' << direction.p;
+        }
+    }
 }
 
 // Double ends on lines that miss the origin, where floats would lose the offset.
