@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
+#include <sstream>
 
 // Segments whose ends lie far beyond the integer-safe rectangle, or beyond the window, cut where they cross it.
 namespace {
@@ -198,7 +200,8 @@ TEST(Preclips, CutFarSegmentsWhereTheyCrossTheRectangle)
     EXPECT_GT(missing, 300);
 }
 
-// Lines through the origin of slope p / q, with ends far beyond the reach of a whole number of 64 bits.
+// Lines through the origin of slope p / q, with ends far beyond the reach of a whole number of 64 bits, and at last so
+// far apart that their distance is beyond the largest double.
 TEST(Preclips, CutLinesWithEndsFarBeyondTheWholeNumbers)
 {
     // The nearest whole number to n / d, halves upward, for d > 0.
@@ -212,7 +215,7 @@ TEST(Preclips, CutLinesWithEndsFarBeyondTheWholeNumbers)
     // The cuts lie a hair's breadth from halfway, so the channels round to their halves.
     ZO_RGB32 const colors[] = {{0, 0, 0, 0}, {200, 100, 50, 250}};
     ZO_RGB32 const halfway{100, 50, 25, 125};
-    for (double const size : {1e17, 1e18, 1e30, 3e38, 1e200, 1e300})
+    for (double const size : {1e17, 1e18, 1e30, 3e38, 1e200, 1e300, std::numeric_limits<double>::max()})
         for (Line const& line : {Line{2, 1, 3}, Line{-2, 1, 1}, Line{4, -3, -1}, Line{-1, -1, 1}, Line{1, 0, 1},
                                  Line{3, 7, 2}, Line{-1, 9, -3}, Line{0, -1, 1}, Line{5, -6, 6}}) {
             int const longest = std::max({std::abs(line.q), std::abs(line.p), std::abs(line.r)});
@@ -247,12 +250,13 @@ TEST(Preclips, CutLinesWithEndsFarBeyondTheWholeNumbers)
         }
 }
 
-// Whether every pixel that `some` paints has one that `other` paints within a pixel of it.
-testing::AssertionResult lies_within(Canvas const& some, Canvas const& other)
+// Whether every pixel that `some` paints has one that `other` paints within a pixel of it. The pixels of `some` within
+// `border` of the window's edge may be left out.
+testing::AssertionResult lies_within(Canvas const& some, Canvas const& other, int border = 0)
 {
     int const width = some.device().width, height = some.device().height, reach = 1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+    for (int y = border; y < height - border; ++y)
+        for (int x = border; x < width - border; ++x) {
             bool near = some.at(x, y).hits == 0;
             for (int v = std::max(y - reach, 0); v <= std::min(y + reach, height - 1); ++v)
                 for (int u = std::max(x - reach, 0); u <= std::min(x + reach, width - 1); ++u)
@@ -263,29 +267,44 @@ testing::AssertionResult lies_within(Canvas const& some, Canvas const& other)
     return testing::AssertionSuccess();
 }
 
+// The direction (q, p) of a line through the origin, whose ends lie about `reach` away on both sides. Its depth is the
+// coordinate along which it runs most, which grows into the window.
+struct Direction {
+    int q, p;
+};
+constexpr Direction far_directions[]{{2, 1}, {-2, -1}, {1, 2}, {1, 1}, {5, 2}, {3, 4}, {-1, -3}};
+constexpr double far_reaches[]{1e17, 1e18, 1e30, 3e38};
+
+ZO_Point along(Direction const& direction, double k)
+{
+    float const x = float(k * direction.q), y = float(k * direction.p);
+    return {x, y, std::abs(direction.q) >= std::abs(direction.p) ? x : y};
+}
+
+// The ends k (q, p) and -k (q, p), with k about `reach` over the larger of |q| and |p|, and with as many bits as leave
+// both ends on the line exactly.
+Points far_ends_of(Direction const& direction, double reach)
+{
+    double const longer = std::max(std::abs(direction.q), std::abs(direction.p));
+    double scale = float(reach / longer);
+    for (int bits = 23;
+         float(scale * direction.q) != scale * direction.q || float(scale * direction.p) != scale * direction.p;
+         --bits) {
+        int const place = std::ilogb(reach / longer) - bits;
+        scale = std::ldexp(std::round(std::ldexp(reach / longer, -place)), place);
+    }
+    return {along(direction, -scale), along(direction, scale)};
+}
+
 // Lines through the window whose ends lie far away on both sides, given in either direction, against the same lines
-// given by ends near the window. y = x/2 is also drawn 3 pixels wide, as the wide-line generator keeps that one right.
+// given by ends near the window, and against the same lines drawn 3 pixels wide.
 TEST(Polylines_2D, ThinLinesWithFarEndsLieWhereWideOnesDo)
 {
     constexpr int size = 200;
-    struct Direction {
-        int q, p;
-        bool also_wide = false;
-    };
-    for (Direction const& direction : {Direction{2, 1, true}, Direction{-2, -1, true}, Direction{1, 2}, Direction{1, 1},
-                                       Direction{5, 2}, Direction{3, 4}, Direction{-1, -3}})
-        for (double const reach : {1e17, 1e18, 1e30, 3e38}) {
-            auto const along = [&](double k) { return ZO_Point(float(k * direction.q), float(k * direction.p), 0); };
-            // As many bits as leave the ends on the line exactly.
-            double const longer = std::max(std::abs(direction.q), std::abs(direction.p));
-            double scale = float(reach / longer);
-            for (int bits = 23;
-                 float(scale * direction.q) != scale * direction.q || float(scale * direction.p) != scale * direction.p;
-                 --bits) {
-                int const place = std::ilogb(reach / longer) - bits;
-                scale = std::ldexp(std::round(std::ldexp(reach / longer, -place)), place);
-            }
-            Points const far_ends{along(-scale), along(scale)}, near_ends{along(-512), along(512)};
+    for (Direction const& direction : far_directions)
+        for (double const reach : far_reaches) {
+            Points const far_ends = far_ends_of(direction, reach);
+            Points const near_ends{along(direction, -512), along(direction, 512)};
             Points_D const far_doubles(far_ends.begin(), far_ends.end());
 
             Canvas thin(size, size), thin_doubles(size, size), near(size, size), wide(size, size);
@@ -293,18 +312,220 @@ TEST(Polylines_2D, ThinLinesWithFarEndsLieWhereWideOnesDo)
             ZR_Standard_Draw_2DD_Polyline(thin_doubles.renderer(), &thin_doubles.rendition, 2, far_doubles.data());
             near.draw(ZO_Slot::draw_2d_polyline, near_ends);
             wide.configure([](ZO_Renderer_Options& options) { options.set_line_thickness(3); });
-            if (direction.also_wide)
-                wide.draw(ZO_Slot::draw_2d_polyline, far_ends);
+            wide.draw(ZO_Slot::draw_2d_polyline, far_ends);
 
             ASSERT_GE(near.painted_pixels(), size / 2) << direction.q << ' ' << direction.p;
             for (Canvas const* const drawn : {&thin, &thin_doubles}) {
                 EXPECT_TRUE(lies_within(*drawn, near)) << reach << ' ' << direction.q << ' ' << direction.p;
                 EXPECT_TRUE(lies_within(near, *drawn)) << reach << ' ' << direction.q << ' ' << direction.p;
-                if (direction.also_wide) {
-                    EXPECT_TRUE(lies_within(*drawn, wide)) << reach << ' ' << direction.q << ' ' << direction.p;
-                }
+                EXPECT_TRUE(lies_within(*drawn, wide)) << reach << ' ' << direction.q << ' ' << direction.p;
             }
         }
+}
+
+enum class Family { Plain, Colorized, Gouraud, Phong };
+
+// Where the pieces of a wide line cross the edge of the window they are cut, and which pixels beside it they keep
+// depends on where their corners fall, which the far ends move. Those pixels are not compared here.
+constexpr int cut_border = 2;
+
+// Draws a polyline of any family, from floats through the 2D actions or from doubles through the 2DD routines. A
+// Gouraud line runs from black to (200, 100, 50).
+void draw_as(Canvas const& canvas, Family family, bool doubles, Points const& points)
+{
+    int const count = int(points.size());
+    Points_D const given(points.begin(), points.end());
+    std::vector<ZO_RGB32> colors(points.size(), red);
+    if (family == Family::Gouraud) {
+        colors.front() = black;
+        colors.back() = {200, 100, 50};
+    }
+    std::vector const normals(points.size(), ZO_Vector(0, 0, -1));
+    auto const* const renderer = canvas.renderer();
+    ZO_Rendition const* const rendition = &canvas.rendition;
+    switch (family) {
+    case Family::Plain:
+        if (doubles)
+            return ZR_Standard_Draw_2DD_Polyline(renderer, rendition, count, given.data());
+        return canvas.draw(ZO_Slot::draw_2d_polyline, points);
+    case Family::Colorized:
+        if (doubles)
+            return ZR_Standard_Draw_2DD_Colorized_Polyline(renderer, rendition, count, given.data(), colors.data(),
+                                                           false);
+        return canvas.draw(ZO_Slot::draw_2d_colorized_polyline, points, colors.data(), false);
+    case Family::Gouraud:
+        if (doubles)
+            return ZR_Standard_Draw_2DD_Gouraud_Polyline(renderer, rendition, count, given.data(), colors.data());
+        return canvas.draw(ZO_Slot::draw_2d_gouraud_polyline, points, colors.data());
+    case Family::Phong:
+        if (doubles)
+            return ZR_Standard_Draw_2DD_Phong_Polyline(renderer, rendition, count, given.data(), normals.data(),
+                                                       colors.data(), nullptr, nullptr);
+        return canvas.draw(ZO_Slot::draw_2d_phong_polyline, points, normals.data(), colors.data(), nullptr, nullptr);
+    }
+}
+
+// How a wide or dashed line is drawn. Unless its gaps are opaque, a dashed line covers only part of the line.
+struct Line_Style {
+    int width;
+    std::vector<short> dashes; // none for a solid line, each a pixel long
+    bool opaque_gaps = false;
+    int dash_caps = Cap_Butt;
+
+    bool covers_line() const { return dashes.empty() || opaque_gaps; }
+
+    // Without the dashes, the line itself.
+    void set(ZO_Rendition& rendition, bool dashed) const
+    {
+        rendition.set_line_weight(width);
+        if (dashed && !dashes.empty()) {
+            rendition.set_dash_pattern(ZO_Dash_Pattern(int(dashes.size()), dashes.data(), 0));
+            rendition.set_line_pattern_scale(2);
+            rendition.set_pattern_flags(opaque_gaps ? Pattern_Opaque : 0);
+            rendition.set_dash_start_cap(dash_caps);
+            rendition.set_dash_end_cap(dash_caps);
+        }
+    }
+};
+
+// Wide and dashed lines through the window whose ends lie far away on both sides, against the same lines given by ends
+// near the window, in every family, from floats and from doubles. Where a dashed line has gaps, its dashes lie on the
+// line. The dashes themselves fall where the far ends put them.
+TEST(Wide_2D_Lines, WithFarEndsLieWhereTheirNearPartsDo)
+{
+    constexpr int size = 200, depth_bits = 16;
+    Line_Style const styles[]{{3, {}},
+                              {2, {6, 3}, true},
+                              {5, {4, 6}, false, Cap_Round},
+                              {1, {5, 3}, true},
+                              {8, {9, 2, 3, 2}, false, Cap_Square}};
+    for (int d = 0; d < int(std::size(far_directions)); ++d)
+        for (int r = 0; r < int(std::size(far_reaches)); ++r)
+            for (int s = 0; s < int(std::size(styles)); ++s) {
+                Direction const& direction = far_directions[d];
+                double const reach = far_reaches[r];
+                Line_Style const& style = styles[s];
+                auto const family = Family((d + r + s) % 4);
+                Points const far_ends = far_ends_of(direction, reach);
+                Points const near_ends{along(direction, -512), along(direction, 512)};
+                Canvas near(size, size, depth_bits);
+                style.set(near.rendition, style.covers_line());
+                draw_as(near, family, false, near_ends);
+                ASSERT_GE(near.painted_pixels(), size / 2);
+
+                for (bool const doubles : {false, true}) {
+                    Canvas far(size, size, depth_bits);
+                    style.set(far.rendition, true);
+                    draw_as(far, family, doubles, far_ends);
+                    std::ostringstream what;
+                    what << reach << " (" << direction.q << ", " << direction.p << ") style " << s << " family "
+                         << int(family) << (doubles ? " doubles" : " floats") << ": painted " << far.painted_pixels()
+                         << " of " << near.painted_pixels();
+                    EXPECT_TRUE(lies_within(far, near, cut_border)) << what.str();
+                    if (style.covers_line()) {
+                        EXPECT_TRUE(lies_within(near, far, cut_border)) << what.str();
+                    } else {
+                        EXPECT_GE(far.painted_pixels(), near.painted_pixels() / 4) << what.str();
+                    }
+                    for (int i = 0; i < size * size; ++i) {
+                        Pixel const &got = far.at(i % size, i / size), &line = near.at(i % size, i / size);
+                        // Midway between the colours of its ends.
+                        if (family == Family::Gouraud && style.dashes.empty()) {
+                            ASSERT_TRUE(got.hits == 0 || std::abs(got.color.red - 100) <= 1) << what.str();
+                        }
+                        // As deep as the line there. The pieces reach far beyond the window, where the depths of
+                        // their corners are rounded, which tilts them across the line by up to a unit or two. A cap
+                        // has the depth of its dash's end.
+                        if (got.hits && line.hits && style.dash_caps == Cap_Butt) {
+                            ASSERT_LE(std::abs(got.depth - line.depth), 4) << what.str();
+                        }
+                    }
+                }
+            }
+}
+
+// Wide polylines that turn or end inside the window and run from there to points far away, against the same polylines
+// with each far point brought to 600 pixels from the window along its segment.
+TEST(Wide_2D_Lines, WithFarPointsJoinAndEndWhereTheirNearPartsDo)
+{
+    constexpr int size = 200;
+    struct Case {
+        std::vector<Direction> far; // a far point k (q, p) in place of each, with k about the reach
+        Points inside;              // the points between them
+        int cap, join;
+    };
+    Case const cases[]{{{{-1, -3}, {5, 2}}, {{100, 60, 0}}, Cap_Butt, Join_Mitre},
+                       {{{-3, 4}, {2, -1}}, {{70, 90, 0}, {130, 110, 0}}, Cap_Butt, Join_Round},
+                       {{{4, -3}}, {{120, 130, 0}}, Cap_Round, Join_Mitre},
+                       {{{-1, 1}}, {{90, 100, 0}, {130, 60, 0}}, Cap_Square, Join_Triangle}};
+    Line_Style const styles[]{{9, {}}, {7, {8, 4}, true}};
+    for (int c = 0; c < int(std::size(cases)); ++c)
+        for (double const reach : {1e17, 1e30, 3e38})
+            for (int s = 0; s < int(std::size(styles)); ++s) {
+                Case const& shape = cases[c];
+                auto const family = Family((c + s) % 4);
+                // The far points start and, where there are two, end the polyline.
+                Points far_points = shape.inside, near_points = shape.inside;
+                for (std::size_t i = 0; i < shape.far.size(); ++i) {
+                    ZO_Point const far = far_ends_of(shape.far[i], reach)[1];
+                    ZO_Point const& inside = i == 0 ? shape.inside.front() : shape.inside.back();
+                    long double const dx = (long double)far.x - inside.x, dy = (long double)far.y - inside.y;
+                    long double const scale = 600 / std::sqrt(dx * dx + dy * dy);
+                    ZO_Point const near(float(inside.x + dx * scale), float(inside.y + dy * scale), 0);
+                    far_points.insert(i == 0 ? far_points.begin() : far_points.end(), far);
+                    near_points.insert(i == 0 ? near_points.begin() : near_points.end(), near);
+                }
+                Canvas near(size, size), far(size, size), far_doubles(size, size);
+                for (Canvas* const canvas : {&near, &far, &far_doubles}) {
+                    styles[s].set(canvas->rendition, true);
+                    canvas->rendition.set_line_start_cap(shape.cap);
+                    canvas->rendition.set_line_end_cap(shape.cap);
+                    canvas->rendition.set_line_join(shape.join);
+                }
+                draw_as(near, family, false, near_points);
+                draw_as(far, family, false, far_points);
+                draw_as(far_doubles, family, true, far_points);
+                ASSERT_GE(near.painted_pixels(), size);
+                for (Canvas const* const drawn : {&far, &far_doubles}) {
+                    EXPECT_TRUE(lies_within(*drawn, near, cut_border)) << c << ' ' << reach << ' ' << s;
+                    EXPECT_TRUE(lies_within(near, *drawn, cut_border)) << c << ' ' << reach << ' ' << s;
+                }
+            }
+}
+
+// Lines through the origin whose ends lie farther apart than the largest double, against the same lines given by ends
+// near the window. A Phong line's normals and w where it is cut lie halfway between those of its ends.
+TEST(Polylines_2DD, ThinLinesWithEndsFartherApartThanTheLargestDoubleLieWhereTheirNearPartsDo)
+{
+    constexpr int size = 200;
+    for (Direction const& direction : far_directions) {
+        double const longer = std::max(std::abs(direction.q), std::abs(direction.p));
+        double const scale = std::ldexp(1.0, std::ilogb(std::numeric_limits<double>::max() / longer));
+        ZO_Point_D const end(scale * direction.q, scale * direction.p, 0);
+        Points_D const far_ends{{-end.x, -end.y, 0}, end};
+        Points const near_ends{along(direction, -512), along(direction, 512)};
+        ASSERT_TRUE(std::isinf(end.x - far_ends[0].x) || std::isinf(end.y - far_ends[0].y));
+
+        Canvas far(size, size), near(size, size);
+        ZR_Standard_Draw_2DD_Polyline(far.renderer(), &far.rendition, 2, far_ends.data());
+        near.draw(ZO_Slot::draw_2d_polyline, near_ends);
+        ASSERT_GE(near.painted_pixels(), size / 2);
+        EXPECT_TRUE(lies_within(far, near)) << direction.q << ' ' << direction.p;
+        EXPECT_TRUE(lies_within(near, far)) << direction.q << ' ' << direction.p;
+
+        far.intercept<ZO_Slot::draw_2di_phong_polyline>();
+        ZO_Vector const normals[] = {{1, 0, 0}, {0, 1, 0}};
+        float const w[] = {1, 3};
+        ZR_Standard_Draw_2DD_Phong_Polyline(far.renderer(), &far.rendition, 2, far_ends.data(), normals, nullptr,
+                                            nullptr, w);
+        ASSERT_EQ(far.calls().size(), 1u);
+        Call const& cut = far.calls().front();
+        for (int which : {0, 1}) {
+            EXPECT_NEAR(cut.normals.at(which).x, 0.5, 1e-6) << direction.q << ' ' << direction.p;
+            EXPECT_NEAR(cut.normals.at(which).y, 0.5, 1e-6) << direction.q << ' ' << direction.p;
+            EXPECT_NEAR(cut.w.at(which), 2, 1e-6) << direction.q << ' ' << direction.p;
+        }
+    }
 }
 
 // Double ends on lines that miss the origin, where floats would lose the offset.

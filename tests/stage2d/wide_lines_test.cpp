@@ -228,10 +228,14 @@ TEST(Wide_2D_Lines, CostNoMoreThanWhatCanBeSeen)
                 canvas.rendition.set_line_weight(weight);
                 canvas.rendition.set_fit_pattern(fit);
                 canvas.rendition.set_dash_start_cap(weight == INT_MAX ? Cap_Butt : Cap_Round);
-                Points const points{{-far, -far, 0}, {far, far, 0}, {far, 30, 0}, {-far, 30, 0}};
-                std::size_t const pieces = pieces_of(canvas, points).size();
-                EXPECT_GT(pieces, 10u) << far << ' ' << weight;
-                EXPECT_LT(pieces, 300u) << far << ' ' << weight;
+                // The line of slope 4/3 runs through the origin, however its ends are rounded.
+                float const quarter = far / 4;
+                for (Points const& points : {Points{{-far, -far, 0}, {far, far, 0}, {far, 30, 0}, {-far, 30, 0}},
+                                             Points{{-3 * quarter, -4 * quarter, 0}, {3 * quarter, 4 * quarter, 0}}}) {
+                    std::size_t const pieces = pieces_of(canvas, points).size();
+                    EXPECT_GT(pieces, 10u) << far << ' ' << weight << ' ' << points.size();
+                    EXPECT_LT(pieces, 300u) << far << ' ' << weight << ' ' << points.size();
+                }
             }
         }
     }

@@ -1,8 +1,10 @@
 #include "raster/lines/line_view.h"
 
 #include "core/interval.h"
+#include "geometry/exact_number.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace zorel {
@@ -21,6 +23,31 @@ constexpr double farthest_corner = 65536;
 // Outlines and rounding carry a piece no farther than this from where it belongs.
 constexpr double fringe = 4;
 
+// What the first estimate of the foot may be off by, relative to the coordinates that it is worked out from: a few
+// roundings of those, and of the direction.
+constexpr double estimate_error = 0x1p-50;
+// What the foot may be off by, relative to the size of the hard clip's coordinates, or of its own depth if that is
+// more.
+constexpr double tolerated_error = 0x1p-36;
+
+// A point on a segment's line, found from its nearer end, can be off by a pixel or more when that end lies far away,
+// 1e17 pixels say, and the change to the point nearly cancels the coordinates there. Then the foot of the perpendicular
+// from the corner C is found from both ends exactly. With S = B - A the span of the segment from A to B, it lies
+// (A - C) × S / |S| to the left of C, at the depth (A.z (B - C)·S + B.z (C - A)·S) / S·S. Kept apart, so that the
+// common path does not carry the frame that exact numbers need.
+[[gnu::noinline]] ZO_Point_D exact_foot(Line_Segment const& segment, ZO_Int_Rectangle const& clip)
+{
+    ZO_Point_D const &a = segment.from, &b = segment.to;
+    Exact_Number const cx = double(clip.x0), cy = double(clip.y0);
+    Exact_Number const sx = Exact_Number(b.x) - a.x, sy = Exact_Number(b.y) - a.y;
+    Exact_Number const ax = Exact_Number(a.x) - cx, ay = Exact_Number(a.y) - cy;
+    Exact_Number const bx = Exact_Number(b.x) - cx, by = Exact_Number(b.y) - cy;
+    double const aside = (ay * sx - ax * sy).divided_by(segment.length);
+    Exact_Number const before_a = Exact_Number(0) - (ax * sx + ay * sy), before_b = bx * sx + by * sy;
+    double const depth = (Exact_Number(a.z) * before_b + Exact_Number(b.z) * before_a).divided_by(sx * sx + sy * sy);
+    return {clip.x0 - aside * segment.direction.y, clip.y0 + aside * segment.direction.x, depth};
+}
+
 // Places on a segment's line, measured from `foot`, its nearest point to a corner of the hard clip. Measured from the
 // segment's start, which may be 1e38 pixels away, they would all be rounded to the same.
 struct Ruler {
@@ -31,9 +58,24 @@ struct Ruler {
         start = place_of(segment.from);
         end = place_of(segment.to);
 
-        ZO_Point_D const& nearer = std::abs(start) <= std::abs(end) ? segment.from : segment.to;
-        double const aside = (nearer.y - clip.y0) * dx - (nearer.x - clip.x0) * dy;
-        foot = {clip.x0 - aside * dy, clip.y0 + aside * dx, 0};
+        bool const from_start = std::abs(start) <= std::abs(end);
+        ZO_Point_D const& nearer = from_start ? segment.from : segment.to;
+        double aside = (nearer.y - clip.y0) * dx - (nearer.x - clip.x0) * dy;
+        foot = {clip.x0 - aside * dy, clip.y0 + aside * dx, nearer.z};
+        depth_place = from_start ? start : end;
+
+        double const extent = std::max({1.0, std::abs(double(clip.x0)), std::abs(double(clip.x1)),
+                                        std::abs(double(clip.y0)), std::abs(double(clip.y1))});
+        double const reach = std::abs(nearer.x - clip.x0) + std::abs(nearer.y - clip.y0);
+        double const depth_error = std::abs(nearer.z) + (reach + std::abs(depth_place)) * std::abs(segment.direction.z);
+        double const depth = nearer.z - depth_place * segment.direction.z;
+        bool const rough = reach * estimate_error > extent * tolerated_error ||
+                           depth_error * estimate_error > std::max(extent, std::abs(depth)) * tolerated_error;
+        if (rough && segment.is_finite()) [[unlikely]] {
+            foot = exact_foot(segment, clip);
+            depth_place = 0;
+            aside = (foot.y - clip.y0) * dx - (foot.x - clip.x0) * dy;
+        }
 
         Interval const columns{0, double(clip.x1) - clip.x0}, rows{0, double(clip.y1) - clip.y0};
         Interval const breadth = range_of(-dy, columns, dx, rows);
@@ -45,7 +87,7 @@ struct Ruler {
     {
         ZO_Vector_D const& direction = segment.direction;
         return {foot.x + place * direction.x, foot.y + place * direction.y,
-                segment.from.z + (place - start) * direction.z};
+                foot.z + (place - depth_place) * direction.z};
     }
 
     // The part of the segment that lies within a distance of the shadow.
@@ -55,10 +97,11 @@ struct Ruler {
     }
 
     Line_Segment const& segment;
-    ZO_Point_D foot;
-    double start, end; // of the segment
-    Interval shadow;   // of the hard clip on the line
-    double clearance;  // between the line and the hard clip; negative if they meet
+    ZO_Point_D foot;    // whose depth is that at `depth_place`
+    double depth_place; // the place of the nearer end, or of the foot if that was found exactly
+    double start, end;  // of the segment
+    Interval shadow;    // of the hard clip on the line
+    double clearance;   // between the line and the hard clip; negative if they meet
 };
 
 // A stretch that is at first a whole segment, and the walk that stands at its origin.

@@ -1,3 +1,4 @@
+#include "core/interval.h"
 #include "raster/converted_points.h"
 #include "raster/lines/thin_lines.h"
 #include "raster/shapes.h"
@@ -20,7 +21,8 @@ template <class Real>
 float fraction_at(ZO_DCI_Point const& cut, ZO_Point_Of<Real> const& from, ZO_Point_Of<Real> const& to)
 {
     double const dx = double(to.x) - double(from.x), dy = double(to.y) - double(from.y);
-    double const t = std::abs(dx) >= std::abs(dy) ? (cut.x - double(from.x)) / dx : (cut.y - double(from.y)) / dy;
+    double const t =
+        std::abs(dx) >= std::abs(dy) ? fraction_along(cut.x, from.x, to.x) : fraction_along(cut.y, from.y, to.y);
     return float(std::clamp(std::isnan(t) ? 0.0 : t, 0.0, 1.0));
 }
 

@@ -1,3 +1,4 @@
+#include "core/interval.h"
 #include "geometry/exact_number.h"
 #include "raster/vertex.h"
 
@@ -80,7 +81,7 @@ private:
 
     static double fraction_at(Edge const& edge, ZO_Point_D const& from, ZO_Point_D const& to)
     {
-        return (edge.position - from.*edge.axis) / (to.*edge.axis - from.*edge.axis);
+        return fraction_along(edge.position, from.*edge.axis, to.*edge.axis);
     }
 
     // Where the given segment crosses the line of the edge. Measured from the nearer end, a coordinate is good unless
@@ -99,7 +100,8 @@ private:
             double const change = t * (far.*axis - near.*axis);
             double const estimate = near.*axis + change;
             double const error = (std::abs(estimate) + std::abs(change)) * estimate_error;
-            if (error <= std::max(tolerance_, std::abs(estimate) * tolerated_error)) [[likely]]
+            // A change beyond the largest double makes both infinite.
+            if (error <= std::max(tolerance_, std::abs(estimate) * tolerated_error) && std::isfinite(error)) [[likely]]
                 return estimate;
             return exactly(edge, axis, estimate);
         };
