@@ -333,4 +333,35 @@ TEST(Polylines_2D, LookCroppedWhereverTheHardClipCutsThemAtEveryStage)
     }
 }
 
+// A complex clip that holds the whole window changes nothing of what the hard clip leaves, even where that is one
+// pixel: a segment that only crosses a clip one pixel wide, or only touches its corner.
+TEST(Polylines_2D, CutByTheHardClipKeepTheirLastPixelUnderAComplexClip)
+{
+    struct Case {
+        ZO_Int_Rectangle clip;
+        Points points;
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}};
+    for (Case const& each : {Case{{60, 60, 60, 140}, {{94.4f, 129, 0}, {38.3f, 56.5f, 0}}},
+                             Case{{60, 140, 60, 140}, {{50, 70, 0}, {70, 50, 0}}}}) {
+        for (int family = 0; family < 3; ++family) {
+            Canvas whole(200, 200), cropped(200, 200);
+            for (Canvas* canvas : {&whole, &cropped})
+                canvas->rendition.set_complex_clip(region_of(box(0, 200, 0, 200)));
+            cropped.rendition.set_hard_clip(each.clip);
+            for (Canvas const* canvas : {&whole, &cropped}) {
+                if (family == 0)
+                    canvas->draw(ZO_Slot::draw_2d_colorized_polyline, each.points, colors, true);
+                else if (family == 1)
+                    canvas->draw(ZO_Slot::draw_2d_gouraud_polyline, each.points, colors);
+                else
+                    canvas->draw(ZO_Slot::draw_2d_phong_polyline, each.points, normals, colors, nullptr, nullptr);
+            }
+            EXPECT_EQ(cropped.painted_pixels(), 1) << "family " << family;
+            EXPECT_TRUE(looks_cropped_from(cropped, whole))
+                << "family " << family << ": " << testing::PrintToString(each.points);
+        }
+    }
+}
 } // namespace

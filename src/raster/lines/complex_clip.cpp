@@ -77,9 +77,11 @@ void draw_line_inside_complex_clip(Target target, int count, ZO_DCI_Point const*
             onward.call(ZO_Slot::draw_dc_polyline, length, piece);
         });
 
-    // A piece does not say which segment it came from, so a line that carries anything is cut segment by segment.
+    // A piece does not say which segment it came from, so a line that carries anything is cut segment by segment. A
+    // segment of no length adds nothing to its neighbours' pixels; but alone, as the hard clip leaves a segment that
+    // only crosses a clip one pixel wide or touches its corner, it is the line's one pixel.
     for (int i = 0; i + 1 < count; ++i) {
-        if (points[i] == points[i + 1])
+        if (points[i] == points[i + 1] && count > 2)
             continue;
         Attributes const own = attributes.from(i);
         for_each_piece(region, 2, &floats[i], [&](int length, ZO_Point const* piece) {
