@@ -104,6 +104,54 @@ TEST(Clipped_Line, TruncatesColoursAndKeepsThemWithTheirEnds)
     EXPECT_THAT(canvas.calls().at(1).colors, ElementsAre(clear_blue, ZO_RGB32(0, 0, 254, 0)));
 }
 
+// A border pixel shows what rounds to it, halves upward, so the hard clip grown by half a pixel holds its left and
+// bottom edges and leaves out its right and top ones. A segment that meets it only on one of these edges, or at a
+// corner, shows in the clip what it shows whole there, each way round, as a segment cut by the clipped line and as a 2D
+// and a 2DD polyline.
+TEST(Clipped_Line, ShowsWhatRoundsOntoTheBorderHalvesUpward)
+{
+    ZO_Int_Rectangle const clip{60, 140, 60, 140};
+    for (Points const& line : std::vector<Points>{
+             {{59.5f, 80, 0}, {59.5f, 120, 0}},     // along the left edge
+             {{50, 100, 0}, {59.5f, 100, 0}},       // up to it
+             {{80, 59.5f, 0}, {120, 59.5f, 0}},     // along the bottom edge
+             {{100, 40, 0}, {100, 59.5f, 0}},       // up to it
+             {{50, 50, 0}, {59.5f, 59.5f, 0}},      // up to the corner between them
+             {{59.5f, 40, 0}, {59.5f, 59.5f, 0}},   // up to it along the left edge
+             {{140.5f, 80, 0}, {140.5f, 120, 0}},   // along the right edge
+             {{150, 100, 0}, {140.5f, 100, 0}},     // up to it
+             {{80, 140.5f, 0}, {120, 140.5f, 0}},   // along the top edge
+             {{100, 150, 0}, {100, 140.5f, 0}},     // up to it
+             {{150, 150, 0}, {140.5f, 140.5f, 0}},  // up to the corner between them
+             {{59.5f, 140.5f, 0}, {40, 140.5f, 0}}, // along the top edge from the left one
+         }) {
+        for (bool const backward : {false, true}) {
+            Points const points = backward ? Points{line[1], line[0]} : line;
+            Points_D const doubles(points.begin(), points.end());
+            for (int stage = 0; stage < 3; ++stage) {
+                Canvas whole(200, 200), cropped(200, 200);
+                cropped.rendition.set_hard_clip(clip);
+                for (Canvas const* canvas : {&whole, &cropped}) {
+                    if (stage == 0 && canvas == &whole)
+                        canvas->draw(ZO_Slot::draw_dc_polyline, points);
+                    else if (stage == 0)
+                        ZR_Draw_Clipped_2D_Line(canvas->renderer(), &canvas->rendition, &points[0], &points[1], nullptr,
+                                                nullptr, false);
+                    else if (stage == 1)
+                        canvas->draw(ZO_Slot::draw_2d_polyline, points);
+                    else
+                        ZR_Standard_Draw_2DD_Polyline(canvas->renderer(), &canvas->rendition, 2, doubles.data());
+                }
+                for (int y = clip.y0; y <= clip.y1; ++y)
+                    for (int x = clip.x0; x <= clip.x1; ++x)
+                        ASSERT_EQ(cropped.at(x, y).hits > 0, whole.at(x, y).hits > 0)
+                            << "pixel " << x << ", " << y << ", stage " << stage << ": "
+                            << testing::PrintToString(points);
+            }
+        }
+    }
+}
+
 TEST(Polylines_2D, AreCutIntoRunsAtTheIntegerSafeRectangle)
 {
     Canvas canvas(8, 8);
