@@ -31,7 +31,8 @@ ZOREL_API void ZR_Standard_Draw_2DD_Phong_Polyline(ZO_Renderer_Data const* rende
                                                    ZO_RGB32 const* colors, ZO_Point_D const* positions, float const* w);
 
 // These send the runs of a thin line that lie inside the hard clip rectangle to the DCI action of their family, and
-// the segments that cross its border to ZR_Draw_Clipped_2D_Line. A Phong segment that crosses it is drawn unlit.
+// the segments that cross its border to ZR_Draw_Clipped_2D_Line. A Phong segment that crosses it is drawn unlit, as far
+// as the lit line would show.
 ZOREL_API void ZR_Standard_Draw_2DI_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
                                              ZO_DCI_Point const* points);
 ZOREL_API void ZR_Standard_Draw_2DI_Colorized_Polyline(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,

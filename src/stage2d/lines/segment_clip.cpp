@@ -1,3 +1,5 @@
+#include "stage2d/lines/segment_clip.h"
+
 #include "core/interval.h"
 #include "geometry/exact_number.h"
 #include "raster/vertex.h"
@@ -45,17 +47,14 @@ Edges edges_of(ZO_Int_Rectangle const& rectangle)
              {Clip_Top, &ZO_Point_D::y, double(rectangle.y1), true}}};
 }
 
-// A pixel shows what rounds to it, halves upward, so a line shows in the hard clip rectangle as far as half a pixel
-// beyond its edges: from the left and bottom ones on, and short of the right and top ones.
-constexpr double rounding_reach = 0.5;
-
-// Where the points lie of a segment that its thin line shows in the hard clip rectangle.
-Edges edges_within(ZO_Int_Rectangle const& clip)
+// Where the points lie of a segment that its thin line shows in the hard clip rectangle. The left and bottom edges hold
+// them, as a pixel holds the lowest of the points that it shows, and the right and top edges do not.
+Edges edges_within(ZO_Int_Rectangle const& clip, Thin_Reach const& reach)
 {
-    return {{{Clip_Left, &ZO_Point_D::x, clip.x0 - rounding_reach, false},
-             {Clip_Right, &ZO_Point_D::x, clip.x1 + rounding_reach, true},
-             {Clip_Bottom, &ZO_Point_D::y, clip.y0 - rounding_reach, false},
-             {Clip_Top, &ZO_Point_D::y, clip.y1 + rounding_reach, true}}};
+    return {{{Clip_Left, &ZO_Point_D::x, clip.x0 - reach.left, false},
+             {Clip_Right, &ZO_Point_D::x, clip.x1 + reach.right, true},
+             {Clip_Bottom, &ZO_Point_D::y, clip.y0 - reach.bottom, false},
+             {Clip_Top, &ZO_Point_D::y, clip.y1 + reach.top, true}}};
 }
 
 // The code of a point against the edges.
@@ -205,26 +204,28 @@ bool outside_clip(ZO_Int_Rectangle const& clip, ZO_Point_D const& point)
     return point.x < clip.x0 || point.x > clip.x1 || point.y < clip.y0 || point.y > clip.y1;
 }
 
+} // namespace
+
 // The piece is cut where the segment stops showing in the hard clip rectangle. A thin line has a pixel at each whole
 // step along the axis on which it moves most, where it crosses the middle of that column or row. So an end that lies
 // outside the rectangle is moved along the segment, inward and no further than the other end, to the first whole step
 // on that axis that lies in the rectangle, where the whole segment has its first pixel inside. Across that axis it is
 // then brought onto the edge, next to where it lies.
-void draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& to, ZO_RGB32 const* from_color,
-                       ZO_RGB32 const* to_color, bool reversed)
+void zorel::draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& to, ZO_RGB32 const* from_color,
+                              ZO_RGB32 const* to_color, Thin_Reach const& reach, bool reversed)
 {
     ZO_Transform_Data const& transform = target.rendition->transform();
     ZO_Int_Rectangle const& clip = transform.hard_clip;
     if (clip.empty() || !is_finite(from) || !is_finite(to))
         return;
     ZO_Point_D const ends[] = {from, to};
-    Edges const edges = edges_within(clip);
+    Edges const edges = edges_within(clip, reach);
     short const codes[] = {code_of(edges, from), code_of(edges, to)};
     Segment segment(edges, from, to);
     if (!segment.cut(codes))
         return;
     if (segment.fraction(Segment::start) > latest_entry && !reversed)
-        return draw_clipped_line(target, to, from, to_color, from_color, true);
+        return draw_clipped_line(target, to, from, to_color, from_color, reach, true);
 
     bool const along_x = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
     double ZO_Point_D::*const major = along_x ? &ZO_Point_D::x : &ZO_Point_D::y;
@@ -261,8 +262,6 @@ void draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& 
     else
         target.call(ZO_Slot::draw_dc_polyline, 2, points);
 }
-
-} // namespace
 
 void ZR_Preclip_Head(short code, ZO_Int_Rectangle const& rectangle, ZO_Point const* segment, ZO_DCI_Point* out,
                      ZO_RGB32 const* colors, ZO_RGB32* out_color)
@@ -303,11 +302,13 @@ bool ZR_Preclip_Ends(short const* codes, ZO_Int_Rectangle const& rectangle, ZO_P
 void ZR_Draw_Clipped_2D_Line(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, ZO_Point const* p0,
                              ZO_Point const* p1, ZO_RGB32 const* c0, ZO_RGB32 const* c1, bool reversed)
 {
-    draw_clipped_line({renderer, rendition}, point_as<double>(*p0), point_as<double>(*p1), c0, c1, reversed);
+    draw_clipped_line({renderer, rendition}, point_as<double>(*p0), point_as<double>(*p1), c0, c1, thin_reach<Plain>,
+                      reversed);
 }
 
 void ZR_Draw_Clipped_2D_Line(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, ZO_DCI_Point const* p0,
                              ZO_DCI_Point const* p1, ZO_RGB32 const* c0, ZO_RGB32 const* c1, bool reversed)
 {
-    draw_clipped_line({renderer, rendition}, point_as<double>(*p0), point_as<double>(*p1), c0, c1, reversed);
+    draw_clipped_line({renderer, rendition}, point_as<double>(*p0), point_as<double>(*p1), c0, c1, thin_reach<Plain>,
+                      reversed);
 }
