@@ -104,6 +104,54 @@ TEST(Clipped_Line, TruncatesColoursAndKeepsThemWithTheirEnds)
     EXPECT_THAT(canvas.calls().at(1).colors, ElementsAre(clear_blue, ZO_RGB32(0, 0, 254, 0)));
 }
 
+// A border pixel shows what rounds to it, halves upward, so the hard clip grown by half a pixel holds its left and
+// bottom edges and leaves out its right and top ones. A segment that meets it only on one of these edges, or at a
+// corner, shows in the clip what it shows whole there, each way round, as a segment cut by the clipped line and as a 2D
+// and a 2DD polyline.
+TEST(Clipped_Line, ShowsWhatRoundsOntoTheBorderHalvesUpward)
+{
+    ZO_Int_Rectangle const clip{60, 140, 60, 140};
+    for (Points const& line : std::vector<Points>{
+             {{59.5f, 80, 0}, {59.5f, 120, 0}},     // along the left edge
+             {{50, 100, 0}, {59.5f, 100, 0}},       // up to it
+             {{80, 59.5f, 0}, {120, 59.5f, 0}},     // along the bottom edge
+             {{100, 40, 0}, {100, 59.5f, 0}},       // up to it
+             {{50, 50, 0}, {59.5f, 59.5f, 0}},      // up to the corner between them
+             {{59.5f, 40, 0}, {59.5f, 59.5f, 0}},   // up to it along the left edge
+             {{140.5f, 80, 0}, {140.5f, 120, 0}},   // along the right edge
+             {{150, 100, 0}, {140.5f, 100, 0}},     // up to it
+             {{80, 140.5f, 0}, {120, 140.5f, 0}},   // along the top edge
+             {{100, 150, 0}, {100, 140.5f, 0}},     // up to it
+             {{150, 150, 0}, {140.5f, 140.5f, 0}},  // up to the corner between them
+             {{59.5f, 140.5f, 0}, {40, 140.5f, 0}}, // along the top edge from the left one
+         }) {
+        for (bool const backward : {false, true}) {
+            Points const points = backward ? Points{line[1], line[0]} : line;
+            Points_D const doubles(points.begin(), points.end());
+            for (int stage = 0; stage < 3; ++stage) {
+                Canvas whole(200, 200), cropped(200, 200);
+                cropped.rendition.set_hard_clip(clip);
+                for (Canvas const* canvas : {&whole, &cropped}) {
+                    if (stage == 0 && canvas == &whole)
+                        canvas->draw(ZO_Slot::draw_dc_polyline, points);
+                    else if (stage == 0)
+                        ZR_Draw_Clipped_2D_Line(canvas->renderer(), &canvas->rendition, &points[0], &points[1], nullptr,
+                                                nullptr, false);
+                    else if (stage == 1)
+                        canvas->draw(ZO_Slot::draw_2d_polyline, points);
+                    else
+                        ZR_Standard_Draw_2DD_Polyline(canvas->renderer(), &canvas->rendition, 2, doubles.data());
+                }
+                for (int y = clip.y0; y <= clip.y1; ++y)
+                    for (int x = clip.x0; x <= clip.x1; ++x)
+                        ASSERT_EQ(cropped.at(x, y).hits > 0, whole.at(x, y).hits > 0)
+                            << "pixel " << x << ", " << y << ", stage " << stage << ": "
+                            << testing::PrintToString(points);
+            }
+        }
+    }
+}
+
 TEST(Polylines_2D, AreCutIntoRunsAtTheIntegerSafeRectangle)
 {
     Canvas canvas(8, 8);
@@ -361,6 +409,92 @@ TEST(Polylines_2D, CutByTheHardClipKeepTheirLastPixelUnderAComplexClip)
             EXPECT_EQ(cropped.painted_pixels(), 1) << "family " << family;
             EXPECT_TRUE(looks_cropped_from(cropped, whole))
                 << "family " << family << ": " << testing::PrintToString(each.points);
+        }
+    }
+}
+
+// A lit segment is walked like the edge of a triangle, row k holding what lies from k to k + 1, while the piece that
+// the hard clip cuts from it goes on unlit, in rows that hold what rounds to them. Whichever edge cuts it, at each
+// stage and under a complex clip, the piece shows what the whole segment shows in the clip, and the lines that reach
+// the DC and DCI stages lie inside it.
+TEST(Polylines_2D, LitAndCutByTheHardClipShowWhatTheWholeShowsOnEachEdge)
+{
+    struct Edge {
+        char const* name;
+        bool upright;
+        int position;
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}};
+    std::mt19937 random(11);
+    auto const tenths = [&](int from, int to) { return float(from) + float(int(random() % (10 * (to - from)))) / 10; };
+    // In a clip of one pixel, each edge meets the others at its ends.
+    for (ZO_Int_Rectangle const clip : {ZO_Int_Rectangle{20, 40, 20, 40}, ZO_Int_Rectangle{30, 30, 30, 30}}) {
+        auto const inside = [&](ZO_Point_D const& p) {
+            return clip.x0 <= p.x && p.x <= clip.x1 && clip.y0 <= p.y && p.y <= clip.y1;
+        };
+        for (Edge const edge : {Edge{"left", true, clip.x0}, Edge{"right", true, clip.x1},
+                                Edge{"bottom", false, clip.y0}, Edge{"top", false, clip.y1}}) {
+            for (bool const complex : {false, true}) {
+                Canvas whole(60, 60), cropped(60, 60);
+                if (complex)
+                    for (Canvas* canvas : {&whole, &cropped})
+                        canvas->rendition.set_complex_clip(region_of(box(-10, 70, -10, 70)));
+                cropped.rendition.set_hard_clip(clip);
+                cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline,
+                              ZO_Slot::draw_dc_phong_polyline, ZO_Slot::draw_dci_gouraud_polyline,
+                              ZO_Slot::draw_dci_phong_polyline>();
+                for (int round = 0; round < 100; ++round) {
+                    // One end lies within a few pixels of the edge, the other anywhere around the clip.
+                    float const along = tenths(15, 45), across = float(edge.position) + tenths(-4, 4);
+                    Points const points{{edge.upright ? across : along, edge.upright ? along : across, 10},
+                                        {tenths(5, 55), tenths(5, 55), 30}};
+                    Points_D const doubles(points.begin(), points.end());
+                    for (int stage = 0; stage < 3; ++stage) {
+                        whole.clear();
+                        cropped.clear();
+                        for (Canvas const* canvas : {&whole, &cropped}) {
+                            if (stage == 0)
+                                canvas->draw(ZO_Slot::draw_2d_phong_polyline, points, normals, colors, nullptr,
+                                             nullptr);
+                            else if (stage == 1)
+                                ZR_Standard_Draw_2DD_Phong_Polyline(canvas->renderer(), &canvas->rendition, 2,
+                                                                    doubles.data(), normals, colors, nullptr, nullptr);
+                            else
+                                canvas->draw(ZO_Slot::draw_2di_phong_polyline, in_integers(points), normals, colors,
+                                             nullptr, nullptr);
+                        }
+                        ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                            << edge.name << " edge of a clip " << clip.x1 - clip.x0 + 1 << " wide, stage " << stage
+                            << (complex ? ", complex clip: " : ": ") << testing::PrintToString(points);
+                        for (Call const& call : cropped.calls())
+                            ASSERT_TRUE(std::ranges::all_of(call.points, inside))
+                                << testing::PrintToString(call.points);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The walk of a lit segment steps along it in fixed point, and where a step falls short, the column at the right edge
+// of the hard clip shows a point that lies half a pixel beyond it. The piece of a segment that passes there at the
+// height of the bottom edge keeps that pixel, whether the segment is steep or shallow.
+TEST(Polylines_2D, LitAndCutByTheHardClipKeepWhatTheirStepsBringInside)
+{
+    ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}};
+    for (Whole_Points const& points :
+         {Whole_Points{{24, 21, 0}, {37, 39, 0}}, Whole_Points{{27, 27, 0}, {34, 33, 0}}}) {
+        for (bool const complex : {false, true}) {
+            Canvas whole(60, 60), cropped(60, 60);
+            if (complex)
+                for (Canvas* canvas : {&whole, &cropped})
+                    canvas->rendition.set_complex_clip(region_of(box(-10, 70, -10, 70)));
+            cropped.rendition.set_hard_clip({30, 30, 30, 30});
+            for (Canvas const* canvas : {&whole, &cropped})
+                canvas->draw(ZO_Slot::draw_2di_phong_polyline, points, normals, nullptr, nullptr, nullptr);
+            EXPECT_EQ(whole.at(30, 30).hits, 1) << testing::PrintToString(points);
+            EXPECT_EQ(cropped.painted_pixels(), 1) << testing::PrintToString(points);
         }
     }
 }

@@ -16,6 +16,17 @@ template <class Point, class Visit> void for_each_finite_run(int count, Point co
     }
 }
 
+// How far beyond each edge of a rectangle lie the points of a segment that its thin line paints inside. Most lines
+// round their points, halves upward, and so reach half a pixel beyond each edge. A lit one is walked like the edge of a
+// triangle, whose row j holds what lies from j up to j + 1, so it reaches a whole pixel beyond the top edge. It keeps
+// the half pixel below the bottom edge: a steep one has its lowest row inside where it crosses that edge, in a column
+// that its steps may round from half a pixel beyond the right edge, and a cut there must leave more than that point.
+struct Thin_Reach {
+    double left, right, bottom, top;
+};
+template <class Family> inline constexpr Thin_Reach thin_reach{0.5, 0.5, 0.5, 0.5};
+template <> inline constexpr Thin_Reach thin_reach<Phong>{0.5, 0.5, 0.5, 1};
+
 // These paint each segment of a polyline of at least two points, whatever the line block says.
 void draw_span_lines(Target target, int count, ZO_DCI_Point const* points, Plain family);
 void draw_span_lines(Target target, int count, ZO_DCI_Point const* points, Colorized family);

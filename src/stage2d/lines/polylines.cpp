@@ -3,6 +3,7 @@
 #include "raster/lines/thin_lines.h"
 #include "raster/shapes.h"
 #include "stage2d/containment.h"
+#include "stage2d/lines/segment_clip.h"
 #include "stage2d/lines/wide_lines.h"
 
 #include <zorel/stage2d/lines.h>
@@ -117,7 +118,8 @@ void split_at_safe_range(Target target, int count, ZO_Point_Of<Real> const* poin
     }
 }
 
-void split_at_hard_clip(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
+void split_at_hard_clip(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes,
+                        Thin_Reach const& reach)
 {
     Scratch<short> codes(count);
     if (!codes || ZR_Clip(target.rendition->hard_clip(), count, points, codes.data()) == 0)
@@ -129,8 +131,8 @@ void split_at_hard_clip(Target target, int count, ZO_DCI_Point const* points, At
                 ++last;
             send_clipped_line(target, last - first + 1, points + first, own);
         } else if (!(codes[first] & codes[last])) {
-            ZR_Draw_Clipped_2D_Line(target.renderer, target.rendition, points + first, points + last, own.colors,
-                                    own.has_vertex_colors() ? own.colors + 1 : own.colors, false);
+            draw_clipped_line(target, point_as<double>(points[first]), point_as<double>(points[last]), own.colors,
+                              own.has_vertex_colors() ? own.colors + 1 : own.colors, reach);
         }
     }
 }
@@ -155,7 +157,7 @@ template <class Family> void draw_thin(Target target, int count, ZO_DCI_Point co
     if (all_inside(target.rendition->hard_clip(), count, points)) [[likely]]
         target.send_clipped(Family::polyline, count, points, family);
     else
-        split_at_hard_clip(target, count, points, family.attributes());
+        split_at_hard_clip(target, count, points, family.attributes(), thin_reach<Family>);
 }
 
 template <class Point, class Family>

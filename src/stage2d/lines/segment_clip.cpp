@@ -1,3 +1,5 @@
+#include "stage2d/lines/segment_clip.h"
+
 #include "core/interval.h"
 #include "geometry/exact_number.h"
 #include "raster/vertex.h"
@@ -6,6 +8,7 @@
 #include <zorel/state/clip_codes.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace zorel;
@@ -20,23 +23,56 @@ struct Edge {
         return bit & (Clip_Left | Clip_Bottom) ? position - point.*axis : point.*axis - position;
     }
 
+    // Whether the point lies beyond the edge, or on it if the edge is open.
+    bool leaves_out(ZO_Point_D const& point) const
+    {
+        double const excess = excess_of(point);
+        return open ? excess >= 0 : excess > 0;
+    }
+
     short bit;
     double ZO_Point_D::*axis;
     double position;
+    bool open;
 };
+
+using Edges = std::array<Edge, 4>;
+
+// The preclips take a segment that only touches the rectangle to miss it.
+Edges edges_of(ZO_Int_Rectangle const& rectangle)
+{
+    return {{{Clip_Left, &ZO_Point_D::x, double(rectangle.x0), true},
+             {Clip_Right, &ZO_Point_D::x, double(rectangle.x1), true},
+             {Clip_Bottom, &ZO_Point_D::y, double(rectangle.y0), true},
+             {Clip_Top, &ZO_Point_D::y, double(rectangle.y1), true}}};
+}
+
+// Where the points lie of a segment that its thin line shows in the hard clip rectangle. The left and bottom edges hold
+// them, as a pixel holds the lowest of the points that it shows, and the right and top edges do not.
+Edges edges_within(ZO_Int_Rectangle const& clip, Thin_Reach const& reach)
+{
+    return {{{Clip_Left, &ZO_Point_D::x, clip.x0 - reach.left, false},
+             {Clip_Right, &ZO_Point_D::x, clip.x1 + reach.right, true},
+             {Clip_Bottom, &ZO_Point_D::y, clip.y0 - reach.bottom, false},
+             {Clip_Top, &ZO_Point_D::y, clip.y1 + reach.top, true}}};
+}
+
+// The code of a point against the edges.
+short code_of(Edges const& edges, ZO_Point_D const& point)
+{
+    short code = 0;
+    for (Edge const& edge : edges)
+        code = short(code | (edge.leaves_out(point) ? edge.bit : 0));
+    return code;
+}
 
 // A segment whose ends are being moved onto the edges of a rectangle.
 class Segment {
 public:
     static constexpr int start = 0, end = 1;
 
-    // The edges lie `margin` beyond those of the rectangle.
-    Segment(ZO_Int_Rectangle const& rectangle, ZO_Point_D const& from, ZO_Point_D const& to, double margin = 0)
-        : edges_{{Clip_Left, &ZO_Point_D::x, rectangle.x0 - margin},
-                 {Clip_Right, &ZO_Point_D::x, rectangle.x1 + margin},
-                 {Clip_Bottom, &ZO_Point_D::y, rectangle.y0 - margin},
-                 {Clip_Top, &ZO_Point_D::y, rectangle.y1 + margin}},
-          given_{from, to}, points_{from, to},
+    Segment(Edges const& edges, ZO_Point_D const& from, ZO_Point_D const& to)
+        : edges_(edges), given_{from, to}, points_{from, to},
           tolerance_(std::max({1.0, std::abs(edges_[0].position), std::abs(edges_[1].position),
                                std::abs(edges_[2].position), std::abs(edges_[3].position)}) *
                      tolerated_error)
@@ -59,7 +95,7 @@ public:
     {
         for (int const which : {start, end}) {
             auto const hides_all = [&](Edge const& edge) {
-                return codes[which] & edge.bit && edge.excess_of(points_[1 - which]) >= 0;
+                return codes[which] & edge.bit && edge.leaves_out(points_[1 - which]);
             };
             if (std::ranges::any_of(edges_, hides_all))
                 return false;
@@ -122,7 +158,7 @@ private:
             .divided_by(Exact_Number(a1) - a0);
     }
 
-    Edge edges_[4];
+    Edges edges_;
     ZO_Point_D given_[2];
     ZO_Point_D points_[2];
     double fractions_[2] = {0, 1};
@@ -138,7 +174,7 @@ template <class Point>
 void preclip_end(int which, short code, ZO_Int_Rectangle const& rectangle, Point const* points, ZO_DCI_Point* out,
                  ZO_RGB32 const* colors, ZO_RGB32* out_color)
 {
-    Segment segment(rectangle, point_as<double>(points[0]), point_as<double>(points[1]));
+    Segment segment(edges_of(rectangle), point_as<double>(points[0]), point_as<double>(points[1]));
     segment.cut(which, code);
     *out = rounded(segment.point(which));
     if (colors)
@@ -149,7 +185,7 @@ template <class Point>
 bool preclip_ends(short const* codes, ZO_Int_Rectangle const& rectangle, Point const* points, ZO_DCI_Point* out,
                   ZO_RGB32 const* colors, ZO_RGB32* out_colors)
 {
-    Segment segment(rectangle, point_as<double>(points[0]), point_as<double>(points[1]));
+    Segment segment(edges_of(rectangle), point_as<double>(points[0]), point_as<double>(points[1]));
     if (!segment.cut(codes))
         return false;
     for (int const which : {Segment::start, Segment::end}) {
@@ -163,42 +199,33 @@ bool preclip_ends(short const* codes, ZO_Int_Rectangle const& rectangle, Point c
 // A segment that enters the hard clip rectangle later than this is drawn from its other end.
 constexpr double latest_entry = 0.99;
 
-// A pixel shows what rounds to it, so a line shows in the hard clip rectangle as far as half a pixel beyond its edges.
-constexpr double rounding_reach = 0.5;
-
-// The code of a point against the hard clip rectangle grown by the rounding reach.
-short code_within_reach(ZO_Int_Rectangle const& clip, ZO_Point_D const& point)
-{
-    auto const beyond = [](bool is, short bit) { return is ? bit : short(0); };
-    return short(
-        beyond(point.x < clip.x0 - rounding_reach, Clip_Left) | beyond(point.x > clip.x1 + rounding_reach, Clip_Right) |
-        beyond(point.y < clip.y0 - rounding_reach, Clip_Bottom) | beyond(point.y > clip.y1 + rounding_reach, Clip_Top));
-}
-
 bool outside_clip(ZO_Int_Rectangle const& clip, ZO_Point_D const& point)
 {
     return point.x < clip.x0 || point.x > clip.x1 || point.y < clip.y0 || point.y > clip.y1;
 }
 
-// The piece is cut where the segment stops rounding into the hard clip rectangle. A thin line has a pixel at each whole
+} // namespace
+
+// The piece is cut where the segment stops showing in the hard clip rectangle. A thin line has a pixel at each whole
 // step along the axis on which it moves most, where it crosses the middle of that column or row. So an end that lies
 // outside the rectangle is moved along the segment, inward and no further than the other end, to the first whole step
 // on that axis that lies in the rectangle, where the whole segment has its first pixel inside. Across that axis it is
 // then brought onto the edge, next to where it lies.
-void draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& to, ZO_RGB32 const* from_color,
-                       ZO_RGB32 const* to_color, bool reversed)
+void zorel::draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& to, ZO_RGB32 const* from_color,
+                              ZO_RGB32 const* to_color, Thin_Reach const& reach, bool reversed)
 {
     ZO_Transform_Data const& transform = target.rendition->transform();
     ZO_Int_Rectangle const& clip = transform.hard_clip;
     if (clip.empty() || !is_finite(from) || !is_finite(to))
         return;
     ZO_Point_D const ends[] = {from, to};
-    short const codes[] = {code_within_reach(clip, from), code_within_reach(clip, to)};
-    Segment segment(clip, from, to, rounding_reach);
+    Edges const edges = edges_within(clip, reach);
+    short const codes[] = {code_of(edges, from), code_of(edges, to)};
+    Segment segment(edges, from, to);
     if (!segment.cut(codes))
         return;
     if (segment.fraction(Segment::start) > latest_entry && !reversed)
-        return draw_clipped_line(target, to, from, to_color, from_color, true);
+        return draw_clipped_line(target, to, from, to_color, from_color, reach, true);
 
     bool const along_x = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
     double ZO_Point_D::*const major = along_x ? &ZO_Point_D::x : &ZO_Point_D::y;
@@ -235,8 +262,6 @@ void draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& 
     else
         target.call(ZO_Slot::draw_dc_polyline, 2, points);
 }
-
-} // namespace
 
 void ZR_Preclip_Head(short code, ZO_Int_Rectangle const& rectangle, ZO_Point const* segment, ZO_DCI_Point* out,
                      ZO_RGB32 const* colors, ZO_RGB32* out_color)
@@ -277,11 +302,13 @@ bool ZR_Preclip_Ends(short const* codes, ZO_Int_Rectangle const& rectangle, ZO_P
 void ZR_Draw_Clipped_2D_Line(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, ZO_Point const* p0,
                              ZO_Point const* p1, ZO_RGB32 const* c0, ZO_RGB32 const* c1, bool reversed)
 {
-    draw_clipped_line({renderer, rendition}, point_as<double>(*p0), point_as<double>(*p1), c0, c1, reversed);
+    draw_clipped_line({renderer, rendition}, point_as<double>(*p0), point_as<double>(*p1), c0, c1, thin_reach<Plain>,
+                      reversed);
 }
 
 void ZR_Draw_Clipped_2D_Line(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, ZO_DCI_Point const* p0,
                              ZO_DCI_Point const* p1, ZO_RGB32 const* c0, ZO_RGB32 const* c1, bool reversed)
 {
-    draw_clipped_line({renderer, rendition}, point_as<double>(*p0), point_as<double>(*p1), c0, c1, reversed);
+    draw_clipped_line({renderer, rendition}, point_as<double>(*p0), point_as<double>(*p1), c0, c1, thin_reach<Plain>,
+                      reversed);
 }
