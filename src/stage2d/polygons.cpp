@@ -1,13 +1,19 @@
+#include "raster/clip_region.h"
 #include "raster/converted_points.h"
 #include "raster/polygons/pieces.h"
 #include "raster/shapes.h"
+#include "raster/vertex.h"
+#include "stage2d/thin_clips.h"
 
 #include <zorel/stage2d/polygons.h>
 #include <zorel/state/clip_codes.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
+#include <optional>
+#include <span>
 
 using namespace zorel;
 
@@ -24,21 +30,108 @@ void cut_to_clips(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32
         cut_to_clips(target, count, floats.data(), color);
 }
 
+// Fills what a clip one pixel wide or high shows of a polygon: the runs that the triangles of its fill paint along the
+// clip's line, each as its rectangle, at the depth of the polygon's plane there. Triangles that share an edge find the
+// same crossing of it, so a run that meets the one before it joins it.
+class Run_Fill {
+public:
+    Run_Fill(Target target, Thin_Clip const& thin, std::span<ZO_Point const> outline, ZO_RGB32 const* color)
+        : target_(target), thin_(thin), box_(outline), plane_(ZR_Polygon_Plane(outline)), color_(color)
+    {}
+
+    // A triangle of the fill, as the DC stage rounds it.
+    void add(std::array<ZO_DCI_Point, 3> const& triangle)
+    {
+        std::optional const through = thin_.run_through(triangle);
+        if (!through)
+            return;
+        Pixel_Run const& run = through->pixels;
+        if (pending_ && run.first <= pending_->end && run.end >= pending_->first) {
+            pending_ = {std::min(run.first, pending_->first), std::max(run.end, pending_->end)};
+        } else {
+            finish();
+            pending_ = run;
+        }
+    }
+
+    // Fills the run that is left.
+    void finish()
+    {
+        if (!pending_)
+            return;
+        std::array<ZO_Point, 4> corners;
+        std::ranges::transform(thin_.rectangle(*pending_), corners.begin(), [&](ZO_Point_D const& corner) {
+            return ZO_Point(float(corner.x), float(corner.y), depth_within(plane_, box_, corner.x, corner.y));
+        });
+        pending_.reset();
+        target_.call(ZO_Slot::draw_dc_polygon, int(corners.size()), corners.data(), color_);
+    }
+
+private:
+    Target target_;
+    Thin_Clip const& thin_;
+    Box box_;
+    Depth_Plane plane_;
+    ZO_RGB32 const* color_;
+    std::optional<Pixel_Run> pending_;
+};
+
+void add_triangle_run(ZO_Point const* p1, ZO_Point const* p2, ZO_Point const* p3, void* user)
+{
+    static_cast<Run_Fill*>(user)->add({{rounded(*p1), rounded(*p2), rounded(*p3)}});
+}
+
+// The triangles are those that draw_dc_polygon fills when it is given the whole polygon, `given`: the strip of its
+// points or the triangles of its contour, which may meet new points where its edges cross.
+void fill_runs(Target target, Thin_Clip const& thin, int count, ZO_DCI_Point const* points, ZO_Point const* given,
+               ZO_RGB32 const* color)
+{
+    Float_Points const floats(count, points);
+    if (!floats)
+        return;
+    Run_Fill fill(target, thin, {floats.data(), std::size_t(count)}, color);
+    if (is_filled_as_strip(count, given)) {
+        for (int k = 0; k + 2 < count; ++k) {
+            auto const corner = [&](int i) { return points[strip_order(k + i, count)]; };
+            fill.add({{corner(0), corner(1), corner(2)}});
+        }
+    } else {
+        device_contour(count, given).triangulate(add_triangle_run, &fill);
+    }
+    fill.finish();
+}
+
+// The clip one pixel wide or high in which a polygon of whole points is filled by runs, if that is the hard clip. Not
+// under a complex clip, which the pieces are cut to, nor under a hatch, which is drawn from the boxes of the pieces.
+std::optional<Thin_Clip> clip_for_runs(ZO_Rendition const& rendition)
+{
+    if (rendition.transform().complex_clip || rendition.face().pattern == Face_Pattern_Hatch)
+        return std::nullopt;
+    return Thin_Clip::of(rendition.hard_clip());
+}
+
 // Without a complex clip, a whole polygon is filled between its points rounded. So its pieces are cut from those, where
 // they can be rounded, and not from the points as given, which may lie on the other side of a pixel's border.
 void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 const* color)
 {
     bool const rounded_whole = !target.rendition->transform().complex_clip;
     Scratch<ZO_DCI_Point> whole(rounded_whole ? count : 0);
-    if (rounded_whole && whole && round_within_safe_range(count, points, whole.data()))
-        cut_to_clips(target, count, whole.data(), color);
-    else
+    if (!rounded_whole || !whole || !round_within_safe_range(count, points, whole.data()))
         cut_to_clips(target, count, points, color);
+    else if (std::optional const thin = clip_for_runs(*target.rendition))
+        fill_runs(target, *thin, count, whole.data(), points, color);
+    else
+        cut_to_clips(target, count, whole.data(), color);
 }
 
 void round_and_cut(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
 {
-    cut_to_clips(target, count, points, color);
+    if (std::optional const thin = clip_for_runs(*target.rendition)) {
+        if (Float_Points const given(count, points); given)
+            fill_runs(target, *thin, count, points, given.data(), color);
+    } else {
+        cut_to_clips(target, count, points, color);
+    }
 }
 
 // Whether a polygon whose points all lie outside the hard clip, some beyond the same edge, paints nothing in it. A fill

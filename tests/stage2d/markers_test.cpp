@@ -89,6 +89,30 @@ TEST(Markers, CutByTheBorderKeepThePixelsOnIt)
     }
 }
 
+// Placements that once lost the pixels of a clip one pixel wide or high, or of a single pixel: a sliver of a piece
+// there rounded to nothing, or to a line half a pixel off.
+TEST(Markers, CutByAClipOnePixelWideOrHighKeepItsPixels)
+{
+    struct Case {
+        int symbol, size;
+        ZO_Point center;
+        ZO_Int_Rectangle clip;
+    };
+    Case const cases[]{
+        {35, -7, {138.7f, 94.9f, 84}, {60, 140, 100, 100}}, {35, 5, {61.4f, 97, 28}, {60, 140, 100, 100}},
+        {9, 12, {104.9f, 89.5f, 5}, {100, 100, 100, 100}},  {32, -5, {104, 97.9f, 62}, {100, 100, 100, 100}},
+        {27, 10, {147, 128.5f, 64}, {140, 140, 60, 140}},
+    };
+    for (Case const& each : cases) {
+        Canvas whole = marker_canvas(200, each.symbol, each.size), cropped = marker_canvas(200, each.symbol, each.size);
+        cropped.rendition.set_hard_clip(each.clip);
+        whole.draw(draw_2d_polymarker, 1, &each.center);
+        cropped.draw(draw_2d_polymarker, 1, &each.center);
+        EXPECT_TRUE(looks_cropped_from(cropped, whole))
+            << "symbol " << each.symbol << " at " << testing::PrintToString(each.center);
+    }
+}
+
 // Every symbol at sizes 10, 7 and -10, each placed every 3 pixels across each border of the hard clip in turn, from 16
 // pixels outside it to 17 inside, under a "Line Thickness" of 1, 2, 3 or 5. Size 7 lies half a pixel off the pixels'
 // middles, and size -10 is drawn from integers.
@@ -124,6 +148,45 @@ TEST_P(Markers_Under_A_Thickness, LookCroppedWhereverTheBorderCutsThem)
                                  : canvas->draw(draw_2di_polymarker, in_integers({center}));
                     ASSERT_TRUE(looks_cropped_from(cropped, whole))
                         << "symbol " << symbol << ", size " << size << " at " << testing::PrintToString(center);
+                }
+            }
+        }
+    }
+}
+
+// In a clip one pixel wide or high, every pixel lies on the border and has neighbours only along it. Every symbol at
+// sizes 10, 7, 3 and -10, moved across a column, a row and a single pixel three quarters of a pixel at a time; size -10
+// is drawn from integers.
+TEST_P(Markers_Under_A_Thickness, LookCroppedInAClipOnePixelWideOrHigh)
+{
+    constexpr int side = 81, middle = 40;
+    ZO_Int_Rectangle const clips[] = {
+        {middle, middle, 0, side - 1}, {0, side - 1, middle, middle}, {middle, middle, middle, middle}};
+    Canvas whole(side, side), cropped(side, side);
+    for (Canvas* canvas : {&whole, &cropped})
+        canvas->configure([](ZO_Renderer_Options& options) { options.set_line_thickness(GetParam()); });
+    for (int symbol = 0; symbol < Marker_Symbol_None; ++symbol) {
+        for (int const size : {10, 7, 3, -10}) {
+            for (Canvas* canvas : {&whole, &cropped}) {
+                canvas->rendition.set_marker_symbol(symbol);
+                canvas->rendition.set_marker_size(size);
+            }
+            for (int clip = 0; clip < 3; ++clip) {
+                cropped.rendition.set_hard_clip(clips[clip]);
+                for (int step = 0; step < 32; ++step) {
+                    float const across = 0.75f * float(step - 16) + (size == 7 ? 0.5f : 0);
+                    float const along = middle + 0.3f * float(step % 5);
+                    ZO_Point const center = clip == 0   ? ZO_Point(middle + across, along, 0)
+                                            : clip == 1 ? ZO_Point(along, middle + across, 0)
+                                                        : ZO_Point(middle + across, middle + 0.7f * across, 0);
+                    whole.clear();
+                    cropped.clear();
+                    for (Canvas const* canvas : {&whole, &cropped})
+                        size > 0 ? canvas->draw(draw_2d_polymarker, 1, &center)
+                                 : canvas->draw(draw_2di_polymarker, in_integers({center}));
+                    ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                        << "symbol " << symbol << ", size " << size << ", clip " << clip << " at "
+                        << testing::PrintToString(center);
                 }
             }
         }

@@ -1,4 +1,5 @@
 // Wide and dashed lines that meet the hard clip rectangle, and their pixels.
+#include "support/outlines.h"
 #include "support/transcript.h"
 
 #include <zorel/zorel.h>
@@ -148,6 +149,64 @@ TEST(Wide_2D_Lines, CoverUnderAClipWhatTheWholeLineCoversThere)
         painted += clipped.painted_pixels();
     }
     EXPECT_GT(painted, 20'000);
+}
+
+// In a hard clip one pixel wide, a pixel has neighbours only above and below it, so a piece that ends half a pixel
+// off its place leaves a gap of many rows where a steep line crosses the middle of the column. These lines lost such
+// rows in a column, in most families and at the 2DI stage; the last three are polygons that the DC stage triangulates.
+// Turned over x = y, they cross a row, where only their filled pieces are compared: the outlines are thin lines, which
+// have tests of their own. The DC pieces may reach one beyond the last column and top row, and no further.
+TEST(Wide_2D_Lines, LookCroppedInAClipOnePixelWideOrHigh)
+{
+    struct Case {
+        int weight;
+        Points points;
+    };
+    std::vector<Case> const cases{
+        {3, {{159, 64.5f, 23}, {59.2f, 31.7f, 99}, {60, 140.9f, 87}}},
+        {3, {{58.9f, 41.2f, 71}, {62, 171.8f, 23}, {70.7f, 146.5f, 30}}},
+        {3, {{48.75f, 55, 26}, {63.5f, 166.5f, 78}, {59.25f, 56.2f, 4}}},
+        {3, {{74.25f, 72.1f, 67}, {57.5f, 24.4f, 17}, {63.6f, 130, 83}}},
+        {3, {{51, 25.4f, 27}, {57, 33.1f, 0}, {62.9f, 98.1f, 78}}},
+        {3, {{59.5f, 121, 40}, {59, 32.5f, 38}, {64.8f, 64.7f, 57}}},
+        {5, {{58.6f, 89.5f, 89}, {58.5f, 36.5f, 37}, {23.9f, 63.2f, 50}}},
+        {5, {{63.8f, 133.2f, 10}, {58.3f, 54.4f, 24}, {98.5f, 82.8f, 49}}},
+        {5, {{57.7f, 52.2f, 25}, {58.6f, 115, 99}, {172.8f, 51, 70}}},
+        {5, {{127.3f, 71.7f, 62}, {57.8f, 56.1f, 41}, {59.5f, 179.2f, 72}}},
+        {3, {{44.1f, 144, 94}, {63.3f, 116.5f, 0}, {57.75f, 39.8f, 96}}},
+        {5, {{47.25f, 162.3f, 60}, {63.5f, 128.5f, 91}, {57.25f, 39.6f, 7}}},
+        {5, {{64.6f, 56.8f, 61}, {58.1f, 147, 65}, {25.4f, 155.5f, 93}}},
+    };
+    for (bool const turned : {false, true}) {
+        ZO_Int_Rectangle const clip = turned ? ZO_Int_Rectangle{60, 140, 60, 60} : ZO_Int_Rectangle{60, 60, 60, 140};
+        auto const within_reach = [&](ZO_Point_D const& p) {
+            return clip.x0 <= p.x && p.x <= clip.x1 + 1 && clip.y0 <= p.y && p.y <= clip.y1 + 1;
+        };
+        for (Case const& each : cases) {
+            Points points = each.points;
+            if (turned)
+                std::ranges::for_each(points, [](ZO_Point& p) { std::swap(p.x, p.y); });
+            // The families, and the 2DI stage, which is given the points rounded.
+            for (int road = 0; road <= int(std::size(families)); ++road) {
+                Canvas whole(200, 200), cropped(200, 200);
+                for (Canvas* canvas : {&whole, &cropped}) {
+                    canvas->rendition.set_line_weight(each.weight);
+                    canvas->rendition.set_no_outline(turned);
+                }
+                cropped.rendition.set_hard_clip(clip);
+                cropped.watch<ZO_Slot::draw_dc_polygon, ZO_Slot::draw_dc_polytriangle,
+                              ZO_Slot::draw_dc_colorized_polytriangle, ZO_Slot::draw_dc_gouraud_polytriangle,
+                              ZO_Slot::draw_dc_phong_polytriangle>();
+                for (Canvas const* canvas : {&whole, &cropped})
+                    road < int(std::size(families)) ? draw(*canvas, families[road], points)
+                                                    : canvas->draw(ZO_Slot::draw_2di_polyline, in_integers(points));
+                EXPECT_TRUE(looks_cropped_from(cropped, whole))
+                    << "road " << road << ", weight " << each.weight << ": " << testing::PrintToString(points);
+                for (Call const& call : cropped.calls())
+                    EXPECT_TRUE(std::ranges::all_of(call.points, within_reach)) << testing::PrintToString(call.points);
+            }
+        }
+    }
 }
 
 TEST(Wide_2D_Lines, SkipByTheStoredPeriodEvenWhenItIsNotTheSumOfTheLengths)

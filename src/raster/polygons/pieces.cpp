@@ -18,7 +18,7 @@ struct Cut_Polygon : ZO_Piece_Context {
         ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
         double const x = within(within(point.x, box.low.x, box.high.x), clip.x0, clip.x1 + 1.0);
         double const y = within(within(point.y, box.low.y, box.high.y), clip.y0, clip.y1 + 1.0);
-        return {float(x), float(y), float(within(plane.depth_at(x, y), box.low.z, box.high.z))};
+        return {float(x), float(y), depth_within(plane, box, x, y)};
     }
 
     Box box;
@@ -58,6 +58,11 @@ double Depth_Plane::depth_at(double x, double y) const
     if (normal_.z == 0)
         return through_.z;
     return through_.z - (normal_.x * (x - through_.x) + normal_.y * (y - through_.y)) / normal_.z;
+}
+
+float depth_within(Depth_Plane const& plane, Box const& box, double x, double y)
+{
+    return float(std::min(std::max(plane.depth_at(x, y), double(box.low.z)), double(box.high.z)));
 }
 
 // Newell's sum, with every triangle of the fan turned to face the screen: otherwise the loops of a polygon that

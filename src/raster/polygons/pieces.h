@@ -34,8 +34,15 @@ private:
     ZO_Point_D through_;
 };
 
+// The depth of the plane at (x, y), held within the depths of the box, as the points of a cut piece take it.
+float depth_within(Depth_Plane const& plane, Box const& box, double x, double y);
+
 // The plane through the average of the points, of which there must be one.
 Depth_Plane ZR_Polygon_Plane(std::span<ZO_Point const> points);
+
+// Whether draw_dc_polygon fills a polygon as one triangle strip of its points, in strip order, rather than as the
+// triangles of its contour.
+bool is_filled_as_strip(int count, ZO_Point const* points);
 
 // Sends the parts of a polygon that lie in the region to draw_dc_polygon, on a rendition without a complex clip.
 void draw_part_inside(Target target, ZO_Contour_Set const& region, int count, ZO_Point const* points,

@@ -38,6 +38,11 @@ void ZR_Draw_DC_Polygon_Triangle(ZO_Point const* p1, ZO_Point const* p2, ZO_Poin
 
 } // namespace
 
+bool zorel::is_filled_as_strip(int count, ZO_Point const* points)
+{
+    return count == 3 || (count <= longest_strip && ZR_Rank_Polygon(count, points) == ZO_Polygon_Rank::Convex);
+}
+
 void ZR_Standard_Draw_DC_Polygon(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int count,
                                  ZO_Point const* points, ZO_RGB32 const* color)
 {
@@ -49,7 +54,7 @@ void ZR_Standard_Draw_DC_Polygon(ZO_Renderer_Data const* renderer, ZO_Rendition 
         ZR_Draw_DC_Hatch(target, count, points, color);
     } else if (ZO_Contour_Set const& region = rendition->transform().complex_clip) {
         draw_part_inside(target, region, count, points, color);
-    } else if (count == 3 || (count <= longest_strip && ZR_Rank_Polygon(count, points) == ZO_Polygon_Rank::Convex)) {
+    } else if (is_filled_as_strip(count, points)) {
         fill_convex(target, count, points, color);
     } else {
         ZO_Piece_Context context{target, color};

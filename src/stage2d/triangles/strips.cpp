@@ -2,6 +2,7 @@
 #include "raster/shapes.h"
 #include "raster/unprojection.h"
 #include "stage2d/containment.h"
+#include "stage2d/thin_clips.h"
 #include "stage2d/triangles/rectangle_clip.h"
 
 #include <zorel/stage2d/triangles.h>
@@ -11,12 +12,46 @@ using namespace zorel;
 
 namespace {
 
+// What a clip one pixel wide or high shows of a triangle: its run along the line, as the rectangle that covers it,
+// which carries at each end what the triangle carries where the line enters and leaves it.
+void draw_run(Target target, Thin_Clip const& thin, Triangle<float> const& triangle, bool perspective)
+{
+    auto const& vertices = triangle.vertices;
+    if (!triangle.is_finite())
+        return;
+    std::optional const through =
+        thin.run_through({{rounded(vertices[0].point), rounded(vertices[1].point), rounded(vertices[2].point)}});
+    if (!through)
+        return;
+    std::array<Vertex<float>, 2> ends;
+    for (std::size_t k = 0; k < 2; ++k) {
+        int const edge = through->edges[k];
+        ends[k] = blend(vertices[edge], vertices[(edge + 1) % 3], float(through->crossings[k].fraction),
+                        triangle.carried, perspective);
+    }
+
+    double const enter = through->crossings[0].along, leave = through->crossings[1].along;
+    std::array<Vertex<float>, 4> corners;
+    std::ranges::transform(thin.rectangle(through->pixels), corners.begin(), [&](ZO_Point_D const& corner) {
+        double const share = leave > enter ? std::clamp((thin.along(corner) - enter) / (leave - enter), 0.0, 1.0) : 0;
+        Vertex<float> vertex = blend(ends[0], ends[1], float(share), triangle.carried, perspective);
+        vertex.point = {float(corner.x), float(corner.y), vertex.point.z};
+        return vertex;
+    });
+    Convex_Strip<ZO_Point> const strip(std::span<Vertex<float> const>(corners), triangle.carried);
+    send_clipped_strip(target, strip.count(), strip.points(), strip.attributes(true));
+}
+
 void draw_clipped_triangle(Target target, Triangle<float> const& triangle)
 {
-    // A pixel's square reaches one beyond its coordinates.
     ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
+    bool const perspective = has_perspective_parameters(*target.rendition);
+    if (std::optional const thin = Thin_Clip::of(clip))
+        return draw_run(target, *thin, triangle, perspective);
+
+    // A pixel's square reaches one beyond its coordinates.
     Bounds const area{double(clip.x0), clip.x1 + 1.0, double(clip.y0), clip.y1 + 1.0};
-    ZO_Triangle_Clip_Workspace const workspace(triangle, area, has_perspective_parameters(*target.rendition));
+    ZO_Triangle_Clip_Workspace const workspace(triangle, area, perspective);
     if (workspace.piece().empty())
         return;
 

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "core/rounding.h"
+#include "geometry/predicates.h"
+
+#include <zorel/core/rectangle.h>
+#include <zorel/core/vector.h>
+#include <zorel/raster/steppers.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+// A hard clip one pixel wide or high has all its pixels on its border, where each has neighbours only along the clip.
+// The corners of a piece cut there move by up to half a pixel as the DC stage rounds them, and that would cost or add
+// whole runs of pixels, or the piece itself. So what such a clip shows of a primitive of whole points is found on one
+// line, just as the edge walk finds it, and goes on as rectangles of whole pixels, which round to themselves:
+//
+//   One column: the line runs up its middle. A row's          One row: the line is the row. Its pixels run from where
+//   pixel is painted from the row at which the walk           the walk puts one edge on the row up to where it puts
+//   carries an edge across the middle up to the row at        the next one.
+//   which it carries the next one back.
+//                                                                       \                 /
+//        |  |                                                 ---------*=================*---------
+//        |##|                                                           ^                 ^
+//        |##|                                                     column 40         column 77, not painted
+//        |##|  from row 87, as the edge crosses the middle at 86.5
+//        | /|
+//        |/ |
+//
+// A single pixel is taken as a column.
+namespace zorel {
+
+// Where an edge crosses the line.
+struct Line_Crossing {
+    // In the order along the line, as the edge walk has it.
+    bool operator<(Line_Crossing const& other) const
+    {
+        return pixel < other.pixel || (pixel == other.pixel && along < other.along);
+    }
+
+    std::int64_t pixel; // along the line, the first that the edge walk puts beyond the edge
+    double along;       // how far along the line the edge crosses it
+    double fraction;    // how far along the edge, from its start
+};
+
+// The pixels along the line from `first` up to, but not including, `end`.
+struct Pixel_Run {
+    bool empty() const { return first >= end; }
+
+    int first, end;
+};
+
+// Where the line enters a triangle and where it leaves it, across edge i from point i to the next.
+struct Triangle_Run {
+    Pixel_Run pixels;
+    std::array<Line_Crossing, 2> crossings;
+    std::array<int, 2> edges;
+};
+
+class Thin_Clip {
+public:
+    // None unless the clip is one pixel wide or high.
+    static std::optional<Thin_Clip> of(ZO_Int_Rectangle const& clip)
+    {
+        constexpr double middle = 0.5;
+        if (clip.empty())
+            return std::nullopt;
+        if (clip.x0 == clip.x1)
+            return Thin_Clip(true, clip.x0 + middle, clip.x0, clip.y0, saturate(std::int64_t(clip.y1) + 1));
+        if (clip.y0 == clip.y1)
+            return Thin_Clip(false, clip.y0, clip.y0, clip.x0, saturate(std::int64_t(clip.x1) + 1));
+        return std::nullopt;
+    }
+
+    // Where the edge from a to b crosses the line, if it does. An end that lies on the row counts as lying below it,
+    // as the row that an edge ends on is not walked. The point is found from the end below the line, so two
+    // primitives that share the edge find the same one.
+    std::optional<Line_Crossing> crossing(ZO_DCI_Point const& a, ZO_DCI_Point const& b) const
+    {
+        bool const forward = across(a) <= line_;
+        if (forward == (across(b) <= line_))
+            return std::nullopt;
+        ZO_DCI_Point const& from = forward ? a : b;
+        ZO_DCI_Point const& to = forward ? b : a;
+        double const start = across(from), span = across(to) - start;
+        double const t = (line_ - start) / span;
+        return Line_Crossing{walked_pixel(from, to), along(from) + (along(to) - along(from)) * (line_ - start) / span,
+                             forward ? t : 1 - t};
+    }
+
+    // The pixels from the crossing where the line enters a primitive to the one where it leaves it, within the clip.
+    Pixel_Run run(Line_Crossing const& enter, Line_Crossing const& leave) const
+    {
+        auto const held = [&](std::int64_t pixel) { return int(std::clamp<std::int64_t>(pixel, first_, end_)); };
+        return {held(enter.pixel), held(leave.pixel)};
+    }
+
+    // The pixels that a triangle of whole points paints along the line, if any. One of no area paints none, however
+    // its edges cross the line; any other is crossed by two of its edges or by none.
+    std::optional<Triangle_Run> run_through(std::array<ZO_DCI_Point, 3> const& triangle) const
+    {
+        auto const planar = [&](int i) { return Planar_Point{double(triangle[i].x), double(triangle[i].y)}; };
+        if (orientation(planar(0), planar(1), planar(2)) == 0)
+            return std::nullopt;
+        Triangle_Run through{};
+        int found = 0;
+        for (int i = 0; i < 3 && found < 2; ++i) {
+            if (std::optional const crossing = this->crossing(triangle[i], triangle[(i + 1) % 3])) {
+                through.crossings[found] = *crossing;
+                through.edges[found++] = i;
+            }
+        }
+        if (found < 2)
+            return std::nullopt;
+        if (through.crossings[1] < through.crossings[0]) {
+            std::swap(through.crossings[0], through.crossings[1]);
+            std::swap(through.edges[0], through.edges[1]);
+        }
+        through.pixels = run(through.crossings[0], through.crossings[1]);
+        if (through.pixels.empty())
+            return std::nullopt;
+        return through;
+    }
+
+    // The corners of the rectangle that fills the run, in order round it, at depth 0.
+    std::array<ZO_Point_D, 4> rectangle(Pixel_Run const& run) const
+    {
+        double const low = cross_, high = cross_ + 1.0, first = run.first, end = run.end;
+        if (column_)
+            return {{{low, first, 0}, {high, first, 0}, {high, end, 0}, {low, end, 0}}};
+        return {{{first, low, 0}, {end, low, 0}, {end, high, 0}, {first, high, 0}}};
+    }
+
+    template <class Point> double along(Point const& point) const { return column_ ? point.y : point.x; }
+
+private:
+    using Fixed = std::int64_t;
+    static constexpr int fraction_bits = 16;
+    static constexpr Fixed one = ZO_Fixed_Step::one;
+    static_assert(one == Fixed(1) << fraction_bits);
+
+    Thin_Clip(bool column, double line, int cross, int first, int end)
+        : column_(column), line_(line), cross_(cross), first_(first), end_(end)
+    {}
+
+    template <class Point> double across(Point const& point) const { return column_ ? point.x : point.y; }
+
+    // The edge walk steps an edge from the middle of the pixel of its lower end, in 16.16 fixed point, by a step
+    // truncated toward zero. Here in 64 bits, as a cut primitive may reach far beyond the clip.
+    std::int64_t walked_pixel(ZO_DCI_Point const& from, ZO_DCI_Point const& to) const
+    {
+        if (from.y == to.y) // a row's own edge, which a column's middle crosses at that row
+            return from.y;
+        ZO_DCI_Point const& low = from.y < to.y ? from : to;
+        ZO_DCI_Point const& high = from.y < to.y ? to : from;
+        Fixed const rows = Fixed(high.y) - low.y, start = Fixed(low.x) * one + one / 2;
+        Fixed const step = (Fixed(high.x) - low.x) * one / rows;
+        if (!column_)
+            return (start + (Fixed(line_) - low.y) * step) >> fraction_bits;
+        // The first row from the lower end at which the edge lies on the other side of the middle of the column.
+        Fixed const middle = (Fixed(cross_) + 1) * one;
+        Fixed walked = rows;
+        if (start < middle && step > 0)
+            walked = (middle - start + step - 1) / step;
+        else if (start >= middle && step < 0)
+            walked = (start - middle) / -step + 1;
+        return low.y + std::min(walked, rows);
+    }
+
+    bool column_;
+    double line_;     // the x of a column's middle, or the y of a row
+    int cross_;       // the clip's one column or row, from which the rectangles reach to the next
+    int first_, end_; // the pixels of the clip along the line
+};
+
+} // namespace zorel
