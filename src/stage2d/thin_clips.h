@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -157,17 +158,36 @@ private:
         ZO_DCI_Point const& low = from.y < to.y ? from : to;
         ZO_DCI_Point const& high = from.y < to.y ? to : from;
         Fixed const rows = Fixed(high.y) - low.y, start = Fixed(low.x) * one + one / 2;
-        Fixed const step = (Fixed(high.x) - low.x) * one / rows;
-        if (!column_)
-            return (start + (Fixed(line_) - low.y) * step) >> fraction_bits;
+        Fixed const run = (Fixed(high.x) - low.x) * one, step = run / rows;
+        // An edge with an end beyond the reach of 16.16 fixed point is cut near the clip before it is walked. Its
+        // step, truncated and carried over the rows from a far end, would drift by whole pixels, so it is taken
+        // exactly, in 128 bits, as the rows times the run overflow 64.
+        bool const far = !within_walk(from) || !within_walk(to);
+        using Wide = __int128_t;
+        if (!column_) {
+            Fixed const walked = Fixed(line_) - low.y;
+            Fixed const offset = far ? Fixed(Wide(walked) * run / rows) : walked * step;
+            return (start + offset) >> fraction_bits;
+        }
         // The first row from the lower end at which the edge lies on the other side of the middle of the column.
         Fixed const middle = (Fixed(cross_) + 1) * one;
         Fixed walked = rows;
         if (start < middle && step > 0)
-            walked = (middle - start + step - 1) / step;
+            walked = far ? Fixed((Wide(middle - start) * rows + run - 1) / run) : (middle - start + step - 1) / step;
         else if (start >= middle && step < 0)
-            walked = (start - middle) / -step + 1;
+            walked = far ? Fixed(Wide(start - middle) * rows / -run + 1) : (start - middle) / -step + 1;
+        else if (far && start < middle && run > 0)
+            walked = Fixed((Wide(middle - start) * rows + run - 1) / run);
+        else if (far && start >= middle && run < 0)
+            walked = Fixed(Wide(start - middle) * rows / -run + 1);
         return low.y + std::min(walked, rows);
+    }
+
+    // Whether the walk takes a point in 16.16 fixed point whole.
+    static bool within_walk(ZO_DCI_Point const& point)
+    {
+        constexpr int reach = 1 << (31 - fraction_bits);
+        return std::abs(point.x) < reach && std::abs(point.y) < reach;
     }
 
     bool column_;

@@ -300,3 +300,26 @@ TEST(ShapedPrimitives, ReachTheirEngineOnceAtEveryStage)
 }
 
 } // namespace
+
+// An edge from a point millions of pixels away is walked from near the clip, so the edge it paints lies where the
+// edge runs there, and not where a step truncated over millions of rows would drift to.
+TEST(Polygons, WithAFarPointLookCroppedInAClipOnePixelWideOrHigh)
+{
+    struct Case {
+        std::vector<ZO_Point> points;
+        ZO_Int_Rectangle clip;
+    };
+    std::vector<Case> const cases{
+        {{{-3.825e6f, -7.77e6f, 0}, {58.5f, 13.6f, 0}, {64.8f, 52, 0}}, {60, 60, 20, 180}},
+        {{{-4.55e6f, 6.95e6f, 0}, {89, 54, 0}, {90.5f, 21.5f, 0}}, {60, 60, 20, 180}},
+        {{{-2.55e6f, -7.35e6f, 0}, {63.7f, 178.5f, 0}, {35, 27.25f, 0}}, {60, 60, 20, 180}},
+        {{{-7.77e6f, -3.825e6f, 0}, {13.6f, 58.5f, 0}, {52, 64.8f, 0}}, {20, 180, 60, 60}},
+    };
+    for (Case const& one : cases) {
+        Canvas whole(200, 200), cropped(200, 200);
+        cropped.rendition.set_hard_clip(one.clip);
+        for (Canvas const* canvas : {&whole, &cropped})
+            canvas->draw(draw_2d_polygon, one.points, nullptr);
+        EXPECT_TRUE(looks_cropped_from(cropped, whole)) << testing::PrintToString(one.points);
+    }
+}
