@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -186,8 +185,9 @@ private:
     // Whether the walk takes a point in 16.16 fixed point whole.
     static bool within_walk(ZO_DCI_Point const& point)
     {
-        constexpr int reach = 1 << (31 - fraction_bits);
-        return std::abs(point.x) < reach && std::abs(point.y) < reach;
+        constexpr std::int64_t reach = std::int64_t(1) << (31 - fraction_bits);
+        auto const within = [](std::int64_t value) { return -reach < value && value < reach; };
+        return within(point.x) && within(point.y);
     }
 
     bool column_;
