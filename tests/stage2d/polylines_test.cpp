@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <random>
 
 namespace {
@@ -148,6 +149,57 @@ TEST(Clipped_Line, ShowsWhatRoundsOntoTheBorderHalvesUpward)
                             << "pixel " << x << ", " << y << ", stage " << stage << ": "
                             << testing::PrintToString(points);
             }
+        }
+    }
+}
+
+// The DC stage rounds the ends of a line and walks between them, so what shows is the line between the rounded ends,
+// which can pass nearly a pixel from the given one: (99, 106) to (99.5, 99) shows in the column of 100 from y = 102
+// down, where the given line still lies left of 99.5. A float segment with ends near the edges of the hard clip, or
+// just either side of a half, shows in it what it shows drawn whole at the DC stage, with or without colours, in clips
+// of every shape down to a single pixel, and what reaches the DC stage lies inside the clip.
+TEST(Clipped_Line, ShowsWhatTheLineBetweenItsRoundedEndsShows)
+{
+    std::mt19937 random(5);
+    auto const near = [&](int edge) {
+        float const half = float(edge) + (random() % 2 ? 0.5f : -0.5f);
+        if (random() % 4 == 0)
+            return std::nextafter(half, random() % 2 ? INFINITY : -INFINITY);
+        return float(edge) + float(int(random() % 401) - 200) / 100;
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    for (ZO_Int_Rectangle const clip : {ZO_Int_Rectangle{60, 140, 60, 140}, ZO_Int_Rectangle{60, 60, 60, 140},
+                                        ZO_Int_Rectangle{60, 140, 100, 100}, ZO_Int_Rectangle{100, 100, 100, 100}}) {
+        auto const inside = [&](ZO_Point_D const& p) {
+            return clip.x0 <= p.x && p.x <= clip.x1 && clip.y0 <= p.y && p.y <= clip.y1;
+        };
+        auto const coordinate = [&](int low, int high) {
+            int const choice = int(random() % 3);
+            return choice == 2 ? float(int(random() % 1600)) / 10 + 20 : near(choice ? high : low);
+        };
+        Canvas whole(200, 200), cropped(200, 200);
+        cropped.rendition.set_hard_clip(clip);
+        cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline>();
+        for (int round = 0; round < 2000; ++round) {
+            Points points{{coordinate(clip.x0, clip.x1), coordinate(clip.y0, clip.y1), 10},
+                          {coordinate(clip.x0, clip.x1), coordinate(clip.y0, clip.y1), 30}};
+            if (round % 3 == 0) // level or upright
+                (round % 2 ? points[1].x : points[1].y) = round % 2 ? points[0].x : points[0].y;
+            ZO_RGB32 const* const ends = round % 2 ? colors : nullptr;
+            whole.clear();
+            cropped.clear();
+            if (ends)
+                whole.draw(ZO_Slot::draw_dc_gouraud_polyline, points, ends);
+            else
+                whole.draw(ZO_Slot::draw_dc_polyline, points);
+            ZR_Draw_Clipped_2D_Line(cropped.renderer(), &cropped.rendition, &points[0], &points[1], ends,
+                                    ends ? ends + 1 : nullptr, false);
+            ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                << "clip " << clip.x0 << " to " << clip.x1 << ", " << clip.y0 << " to " << clip.y1 << ": "
+                << std::setprecision(9) << points[0].x << ", " << points[0].y << " to " << points[1].x << ", "
+                << points[1].y;
+            for (Call const& call : cropped.calls())
+                ASSERT_TRUE(std::ranges::all_of(call.points, inside)) << testing::PrintToString(call.points);
         }
     }
 }
