@@ -550,4 +550,64 @@ TEST(Polylines_2D, LitAndCutByTheHardClipKeepWhatTheirStepsBringInside)
         }
     }
 }
+
+// A segment that passes by a corner of the hard clip, touching the clip grown by how far its line shows beyond the
+// edges only at that corner, has no pixel inside: at each whole step along its major axis it lies beyond one edge or
+// the other. So it paints nothing in the clip, whichever corner, family and way round, and whether the corner holds
+// its edges or not. The lit line shows up to a whole pixel above the top edge, so its top corners lie there.
+TEST(Polylines_2DI, PassingByACornerOfTheHardClipPaintNothingInIt)
+{
+    struct Case {
+        ZO_DCI_Point from, to; // from the corner pixel, for the bottom left corner: x and y flip for the others
+        bool lit;
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}};
+    for (ZO_Int_Rectangle const clip : {ZO_Int_Rectangle{60, 140, 60, 140}, ZO_Int_Rectangle{100, 100, 100, 100}}) {
+        auto const painted_inside = [&](Canvas const& canvas) {
+            int painted = 0;
+            for (int y = clip.y0; y <= clip.y1; ++y)
+                for (int x = clip.x0; x <= clip.x1; ++x)
+                    painted += canvas.at(x, y).hits > 0;
+            return painted;
+        };
+        for (Case const& each : {Case{{-1, 0, 0}, {0, -1, 0}, false}, Case{{0, -6, 0}, {-1, 5, 0}, false},
+                                 Case{{-6, 0, 0}, {5, -1, 0}, false}, Case{{-2, 1, 0}, {1, -2, 0}, false},
+                                 Case{{-1, 0, 0}, {0, -2, 0}, true}, Case{{0, -7, 0}, {-1, 5, 0}, true}}) {
+            for (bool const right : {false, true}) {
+                for (bool const top : {false, true}) {
+                    // The lit line's bottom corners lie where the others' do.
+                    int const first_family = each.lit ? 2 : 0, last_family = each.lit || !top ? 2 : 1;
+                    if (each.lit && !top)
+                        continue;
+                    auto const placed = [&](ZO_DCI_Point const& offset) {
+                        return ZO_DCI_Point(right ? clip.x1 - offset.x : clip.x0 + offset.x,
+                                            top ? clip.y1 - offset.y : clip.y0 + offset.y, 0);
+                    };
+                    for (bool const backward : {false, true}) {
+                        Whole_Points points{placed(each.from), placed(each.to)};
+                        if (backward)
+                            std::swap(points[0], points[1]);
+                        for (int family = first_family; family <= last_family; ++family) {
+                            Canvas whole(200, 200), cropped(200, 200);
+                            cropped.rendition.set_hard_clip(clip);
+                            for (Canvas const* canvas : {&whole, &cropped}) {
+                                if (family == 0)
+                                    canvas->draw(ZO_Slot::draw_2di_polyline, points);
+                                else if (family == 1)
+                                    canvas->draw(ZO_Slot::draw_2di_gouraud_polyline, points, colors);
+                                else
+                                    canvas->draw(ZO_Slot::draw_2di_phong_polyline, points, normals, colors, nullptr,
+                                                 nullptr);
+                            }
+                            ASSERT_EQ(painted_inside(whole), 0) << "whole: " << testing::PrintToString(points);
+                            EXPECT_EQ(cropped.painted_pixels(), 0)
+                                << "family " << family << ": " << testing::PrintToString(points);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
 } // namespace

@@ -200,6 +200,9 @@ bool preclip_ends(short const* codes, ZO_Int_Rectangle const& rectangle, Point c
 // A segment that enters the hard clip rectangle later than this is drawn from its other end.
 constexpr double latest_entry = 0.99;
 
+// A cut is found far closer than this to where it lies, so a piece that is shorter has no length.
+constexpr double cut_slack = 0x1p-20;
+
 bool outside_clip(ZO_Int_Rectangle const& clip, ZO_Point_D const& point)
 {
     return point.x < clip.x0 || point.x > clip.x1 || point.y < clip.y0 || point.y > clip.y1;
@@ -242,6 +245,11 @@ void zorel::draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D 
     double ZO_Point_D::*const minor = along_x ? &ZO_Point_D::y : &ZO_Point_D::x;
     double const low = along_x ? clip.x0 : clip.y0, high = along_x ? clip.x1 : clip.y1;
     double const run = end.*major - start.*major;
+    // The rounded ends are whole, and the edges lie at halves, or whole for the top of a lit line, which is open. So a
+    // piece cut down to a point is where the segment passes a corner, and at each whole step along it the segment lies
+    // beyond one edge or the other: it has no pixel inside.
+    if (run != 0 && std::abs(segment.point(Segment::end).*major - segment.point(Segment::start).*major) < cut_slack)
+        return;
 
     short outside[2];
     ZR_Clip(clip, 2, ends, outside);
