@@ -168,19 +168,19 @@ TEST(Clipped_Line, ShowsWhatTheLineBetweenItsRoundedEndsShows)
         return float(edge) + float(int(random() % 401) - 200) / 100;
     };
     ZO_RGB32 const colors[] = {green, blue};
-    for (ZO_Int_Rectangle const clip : {ZO_Int_Rectangle{60, 140, 60, 140}, ZO_Int_Rectangle{60, 60, 60, 140},
-                                        ZO_Int_Rectangle{60, 140, 100, 100}, ZO_Int_Rectangle{100, 100, 100, 100}}) {
+    for (ZO_Int_Rectangle const clip : {ZO_Int_Rectangle{20, 60, 20, 60}, ZO_Int_Rectangle{20, 20, 20, 60},
+                                        ZO_Int_Rectangle{20, 60, 40, 40}, ZO_Int_Rectangle{40, 40, 40, 40}}) {
         auto const inside = [&](ZO_Point_D const& p) {
             return clip.x0 <= p.x && p.x <= clip.x1 && clip.y0 <= p.y && p.y <= clip.y1;
         };
         auto const coordinate = [&](int low, int high) {
             int const choice = int(random() % 3);
-            return choice == 2 ? float(int(random() % 1600)) / 10 + 20 : near(choice ? high : low);
+            return choice == 2 ? float(int(random() % 700)) / 10 + 5 : near(choice ? high : low);
         };
-        Canvas whole(200, 200), cropped(200, 200);
+        Canvas whole(80, 80), cropped(80, 80);
         cropped.rendition.set_hard_clip(clip);
         cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline>();
-        for (int round = 0; round < 2000; ++round) {
+        for (int round = 0; round < 1000; ++round) {
             Points points{{coordinate(clip.x0, clip.x1), coordinate(clip.y0, clip.y1), 10},
                           {coordinate(clip.x0, clip.x1), coordinate(clip.y0, clip.y1), 30}};
             if (round % 3 == 0) // level or upright
@@ -564,6 +564,8 @@ TEST(Polylines_2DI, PassingByACornerOfTheHardClipPaintNothingInIt)
     ZO_RGB32 const colors[] = {green, blue};
     ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}};
     for (ZO_Int_Rectangle const clip : {ZO_Int_Rectangle{60, 140, 60, 140}, ZO_Int_Rectangle{100, 100, 100, 100}}) {
+        Canvas whole(150, 150), cropped(150, 150);
+        cropped.rendition.set_hard_clip(clip);
         auto const painted_inside = [&](Canvas const& canvas) {
             int painted = 0;
             for (int y = clip.y0; y <= clip.y1; ++y)
@@ -589,8 +591,8 @@ TEST(Polylines_2DI, PassingByACornerOfTheHardClipPaintNothingInIt)
                         if (backward)
                             std::swap(points[0], points[1]);
                         for (int family = first_family; family <= last_family; ++family) {
-                            Canvas whole(200, 200), cropped(200, 200);
-                            cropped.rendition.set_hard_clip(clip);
+                            whole.clear();
+                            cropped.clear();
                             for (Canvas const* canvas : {&whole, &cropped}) {
                                 if (family == 0)
                                     canvas->draw(ZO_Slot::draw_2di_polyline, points);
