@@ -84,6 +84,9 @@ TEST(Clipped_Line, DrawsThePartInsideTheHardClip)
              {24, {110, 50, 0}, {100.5f, 50, 0}, {}},
              {24, {-1, 0, 0}, {1, 20, 8}, {{0, 5, 2}, {1, 20, 8}}},
              {24, {0, 99, 0}, {40, 103, 8}, {{0, 99, 0}, {15, 100, 3}}},
+             // The DC stage draws the line between the rounded ends, (-10, 5) and (10, 5), so the piece is cut from
+             // that, and the end inside goes on as it was given.
+             {24, {-10.2f, 5.3f, 2}, {10.4f, 5.2f, 8}, {{0, 5, 5}, {10.4f, 5.2f, 8}}},
              {24, {5, 5, 0}, {INFINITY, 5, 0}, {}},
          }) {
         Canvas canvas(101, 101, depth_bits);
