@@ -57,6 +57,12 @@ template <class Integer = int> Integer round_half_up(float value)
     return round_down<Integer>(double(value) + 0.5);
 }
 
+// The same as a double, for a value of any size: one beyond 2^52 is whole already. A NaN stays one.
+inline double nearest_whole(double value)
+{
+    return std::abs(value) < 0x1p52 ? double(round_half_up<std::int64_t>(value)) : value;
+}
+
 template <class Real> ZO_DCI_Point rounded(ZO_Point_Of<Real> const& point)
 {
     return {round_half_up(point.x), round_half_up(point.y), round_half_up(point.z)};

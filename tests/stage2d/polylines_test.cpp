@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <random>
 
 namespace {
@@ -83,6 +84,9 @@ TEST(Clipped_Line, DrawsThePartInsideTheHardClip)
              {24, {110, 50, 0}, {100.5f, 50, 0}, {}},
              {24, {-1, 0, 0}, {1, 20, 8}, {{0, 5, 2}, {1, 20, 8}}},
              {24, {0, 99, 0}, {40, 103, 8}, {{0, 99, 0}, {15, 100, 3}}},
+             // The DC stage draws the line between the rounded ends, (-10, 5) and (10, 5), so the piece is cut from
+             // that, and the end inside goes on as it was given.
+             {24, {-10.2f, 5.3f, 2}, {10.4f, 5.2f, 8}, {{0, 5, 5}, {10.4f, 5.2f, 8}}},
              {24, {5, 5, 0}, {INFINITY, 5, 0}, {}},
          }) {
         Canvas canvas(101, 101, depth_bits);
@@ -148,6 +152,57 @@ TEST(Clipped_Line, ShowsWhatRoundsOntoTheBorderHalvesUpward)
                             << "pixel " << x << ", " << y << ", stage " << stage << ": "
                             << testing::PrintToString(points);
             }
+        }
+    }
+}
+
+// The DC stage rounds the ends of a line and walks between them, so what shows is the line between the rounded ends,
+// which can pass nearly a pixel from the given one: (99, 106) to (99.5, 99) shows in the column of 100 from y = 102
+// down, where the given line still lies left of 99.5. A float segment with ends near the edges of the hard clip, or
+// just either side of a half, shows in it what it shows drawn whole at the DC stage, with or without colours, in clips
+// of every shape down to a single pixel, and what reaches the DC stage lies inside the clip.
+TEST(Clipped_Line, ShowsWhatTheLineBetweenItsRoundedEndsShows)
+{
+    std::mt19937 random(5);
+    auto const near = [&](int edge) {
+        float const half = float(edge) + (random() % 2 ? 0.5f : -0.5f);
+        if (random() % 4 == 0)
+            return std::nextafter(half, random() % 2 ? INFINITY : -INFINITY);
+        return float(edge) + float(int(random() % 401) - 200) / 100;
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    for (ZO_Int_Rectangle const clip : {ZO_Int_Rectangle{20, 60, 20, 60}, ZO_Int_Rectangle{20, 20, 20, 60},
+                                        ZO_Int_Rectangle{20, 60, 40, 40}, ZO_Int_Rectangle{40, 40, 40, 40}}) {
+        auto const inside = [&](ZO_Point_D const& p) {
+            return clip.x0 <= p.x && p.x <= clip.x1 && clip.y0 <= p.y && p.y <= clip.y1;
+        };
+        auto const coordinate = [&](int low, int high) {
+            int const choice = int(random() % 3);
+            return choice == 2 ? float(int(random() % 700)) / 10 + 5 : near(choice ? high : low);
+        };
+        Canvas whole(80, 80), cropped(80, 80);
+        cropped.rendition.set_hard_clip(clip);
+        cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline>();
+        for (int round = 0; round < 1000; ++round) {
+            Points points{{coordinate(clip.x0, clip.x1), coordinate(clip.y0, clip.y1), 10},
+                          {coordinate(clip.x0, clip.x1), coordinate(clip.y0, clip.y1), 30}};
+            if (round % 3 == 0) // level or upright
+                (round % 2 ? points[1].x : points[1].y) = round % 2 ? points[0].x : points[0].y;
+            ZO_RGB32 const* const ends = round % 2 ? colors : nullptr;
+            whole.clear();
+            cropped.clear();
+            if (ends)
+                whole.draw(ZO_Slot::draw_dc_gouraud_polyline, points, ends);
+            else
+                whole.draw(ZO_Slot::draw_dc_polyline, points);
+            ZR_Draw_Clipped_2D_Line(cropped.renderer(), &cropped.rendition, &points[0], &points[1], ends,
+                                    ends ? ends + 1 : nullptr, false);
+            ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                << "clip " << clip.x0 << " to " << clip.x1 << ", " << clip.y0 << " to " << clip.y1 << ": "
+                << std::setprecision(9) << points[0].x << ", " << points[0].y << " to " << points[1].x << ", "
+                << points[1].y;
+            for (Call const& call : cropped.calls())
+                ASSERT_TRUE(std::ranges::all_of(call.points, inside)) << testing::PrintToString(call.points);
         }
     }
 }
@@ -495,6 +550,68 @@ TEST(Polylines_2D, LitAndCutByTheHardClipKeepWhatTheirStepsBringInside)
                 canvas->draw(ZO_Slot::draw_2di_phong_polyline, points, normals, nullptr, nullptr, nullptr);
             EXPECT_EQ(whole.at(30, 30).hits, 1) << testing::PrintToString(points);
             EXPECT_EQ(cropped.painted_pixels(), 1) << testing::PrintToString(points);
+        }
+    }
+}
+
+// A segment that passes by a corner of the hard clip, touching the clip grown by how far its line shows beyond the
+// edges only at that corner, has no pixel inside: at each whole step along its major axis it lies beyond one edge or
+// the other. So it paints nothing in the clip, whichever corner, family and way round, and whether the corner holds
+// its edges or not. The lit line shows up to a whole pixel above the top edge, so its top corners lie there.
+TEST(Polylines_2DI, PassingByACornerOfTheHardClipPaintNothingInIt)
+{
+    struct Case {
+        ZO_DCI_Point from, to; // from the corner pixel, for the bottom left corner: x and y flip for the others
+        bool lit;
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}};
+    for (ZO_Int_Rectangle const clip : {ZO_Int_Rectangle{60, 140, 60, 140}, ZO_Int_Rectangle{100, 100, 100, 100}}) {
+        Canvas whole(150, 150), cropped(150, 150);
+        cropped.rendition.set_hard_clip(clip);
+        auto const painted_inside = [&](Canvas const& canvas) {
+            int painted = 0;
+            for (int y = clip.y0; y <= clip.y1; ++y)
+                for (int x = clip.x0; x <= clip.x1; ++x)
+                    painted += canvas.at(x, y).hits > 0;
+            return painted;
+        };
+        for (Case const& each : {Case{{-1, 0, 0}, {0, -1, 0}, false}, Case{{0, -6, 0}, {-1, 5, 0}, false},
+                                 Case{{-6, 0, 0}, {5, -1, 0}, false}, Case{{-2, 1, 0}, {1, -2, 0}, false},
+                                 Case{{-1, 0, 0}, {0, -2, 0}, true}, Case{{0, -7, 0}, {-1, 5, 0}, true}}) {
+            for (bool const right : {false, true}) {
+                for (bool const top : {false, true}) {
+                    // The lit line's bottom corners lie where the others' do.
+                    int const first_family = each.lit ? 2 : 0, last_family = each.lit || !top ? 2 : 1;
+                    if (each.lit && !top)
+                        continue;
+                    auto const placed = [&](ZO_DCI_Point const& offset) {
+                        return ZO_DCI_Point(right ? clip.x1 - offset.x : clip.x0 + offset.x,
+                                            top ? clip.y1 - offset.y : clip.y0 + offset.y, 0);
+                    };
+                    for (bool const backward : {false, true}) {
+                        Whole_Points points{placed(each.from), placed(each.to)};
+                        if (backward)
+                            std::swap(points[0], points[1]);
+                        for (int family = first_family; family <= last_family; ++family) {
+                            whole.clear();
+                            cropped.clear();
+                            for (Canvas const* canvas : {&whole, &cropped}) {
+                                if (family == 0)
+                                    canvas->draw(ZO_Slot::draw_2di_polyline, points);
+                                else if (family == 1)
+                                    canvas->draw(ZO_Slot::draw_2di_gouraud_polyline, points, colors);
+                                else
+                                    canvas->draw(ZO_Slot::draw_2di_phong_polyline, points, normals, colors, nullptr,
+                                                 nullptr);
+                            }
+                            ASSERT_EQ(painted_inside(whole), 0) << "whole: " << testing::PrintToString(points);
+                            EXPECT_EQ(cropped.painted_pixels(), 0)
+                                << "family " << family << ": " << testing::PrintToString(points);
+                        }
+                    }
+                }
+            }
         }
     }
 }

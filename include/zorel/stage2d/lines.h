@@ -45,11 +45,12 @@ ZOREL_API void ZR_Standard_Draw_2DI_Phong_Polyline(ZO_Renderer_Data const* rende
                                                    ZO_RGB32 const* colors, ZO_Point const* positions, float const* w);
 
 // Sends the part of a segment that shows in the hard clip rectangle to draw_dc_gouraud_polyline, or to draw_dc_polyline
-// if the colours are null. As the DC stage rounds, halves upward, that part reaches half a pixel beyond the left and
-// bottom edges of the rectangle, and short of half a pixel beyond the right and top ones; its ends go on moved onto the
-// rectangle, each to the pixel that the whole segment has there. Without a depth buffer, an end that lay outside the
-// rectangle has the depth 0. A segment that only enters in its last hundredth is drawn backwards, unless `reversed`
-// says that its ends have been exchanged already.
+// if the colours are null. As the DC stage rounds, halves upward, and draws the line between the rounded ends, that
+// part is one of this line; it reaches half a pixel beyond the left and bottom edges of the rectangle, and short of
+// half a pixel beyond the right and top ones. Its ends go on moved onto the rectangle, each to the pixel that the whole
+// segment has there, and an end that lies inside goes on as it was given. Without a depth buffer, an end that lay
+// outside the rectangle has the depth 0. A segment that only enters in its last hundredth is drawn backwards, unless
+// `reversed` says that its ends have been exchanged already.
 ZOREL_API void ZR_Draw_Clipped_2D_Line(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                                        ZO_Point const* p0, ZO_Point const* p1, ZO_RGB32 const* c0, ZO_RGB32 const* c1,
                                        bool reversed);

@@ -1,6 +1,7 @@
 #include "stage2d/lines/segment_clip.h"
 
 #include "core/interval.h"
+#include "core/rounding.h"
 #include "geometry/exact_number.h"
 #include "raster/vertex.h"
 
@@ -199,9 +200,18 @@ bool preclip_ends(short const* codes, ZO_Int_Rectangle const& rectangle, Point c
 // A segment that enters the hard clip rectangle later than this is drawn from its other end.
 constexpr double latest_entry = 0.99;
 
+// A cut is found far closer than this to where it lies, so a piece that is shorter has no length.
+constexpr double cut_slack = 0x1p-20;
+
 bool outside_clip(ZO_Int_Rectangle const& clip, ZO_Point_D const& point)
 {
     return point.x < clip.x0 || point.x > clip.x1 || point.y < clip.y0 || point.y > clip.y1;
+}
+
+// Where the DC stage puts the end of a line: on the pixel that it rounds to.
+ZO_Point_D on_its_pixel(ZO_Point_D const& point)
+{
+    return {nearest_whole(point.x), nearest_whole(point.y), point.z};
 }
 
 } // namespace
@@ -210,7 +220,8 @@ bool outside_clip(ZO_Int_Rectangle const& clip, ZO_Point_D const& point)
 // step along the axis on which it moves most, where it crosses the middle of that column or row. So an end that lies
 // outside the rectangle is moved along the segment, inward and no further than the other end, to the first whole step
 // on that axis that lies in the rectangle, where the whole segment has its first pixel inside. Across that axis it is
-// then brought onto the edge, next to where it lies.
+// then brought onto the edge, next to where it lies. The DC stage rounds the ends of a line and walks between them, so
+// the piece is cut from the line between the rounded ends, and an end that lies inside goes on as it was given.
 void zorel::draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& to, ZO_RGB32 const* from_color,
                               ZO_RGB32 const* to_color, Thin_Reach const& reach, bool reversed)
 {
@@ -218,20 +229,27 @@ void zorel::draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D 
     ZO_Int_Rectangle const& clip = transform.hard_clip;
     if (clip.empty() || !is_finite(from) || !is_finite(to))
         return;
-    ZO_Point_D const ends[] = {from, to};
+    ZO_Point_D const given[] = {from, to};
+    ZO_Point_D const ends[] = {on_its_pixel(from), on_its_pixel(to)};
+    ZO_Point_D const &start = ends[Segment::start], &end = ends[Segment::end];
     Edges const edges = edges_within(clip, reach);
-    short const codes[] = {code_of(edges, from), code_of(edges, to)};
-    Segment segment(edges, from, to);
+    short const codes[] = {code_of(edges, start), code_of(edges, end)};
+    Segment segment(edges, start, end);
     if (!segment.cut(codes))
         return;
     if (segment.fraction(Segment::start) > latest_entry && !reversed)
         return draw_clipped_line(target, to, from, to_color, from_color, reach, true);
 
-    bool const along_x = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
+    bool const along_x = std::abs(end.x - start.x) >= std::abs(end.y - start.y);
     double ZO_Point_D::*const major = along_x ? &ZO_Point_D::x : &ZO_Point_D::y;
     double ZO_Point_D::*const minor = along_x ? &ZO_Point_D::y : &ZO_Point_D::x;
     double const low = along_x ? clip.x0 : clip.y0, high = along_x ? clip.x1 : clip.y1;
-    double const run = to.*major - from.*major;
+    double const run = end.*major - start.*major;
+    // The rounded ends are whole, and the edges lie at halves, or whole for the top of a lit line, which is open. So a
+    // piece cut down to a point is where the segment passes a corner, and at each whole step along it the segment lies
+    // beyond one edge or the other: it has no pixel inside.
+    if (run != 0 && std::abs(segment.point(Segment::end).*major - segment.point(Segment::start).*major) < cut_slack)
+        return;
 
     short outside[2];
     ZR_Clip(clip, 2, ends, outside);
@@ -246,11 +264,13 @@ void zorel::draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D 
                                 ? std::clamp(std::clamp(step, low, high), std::min(here, other), std::max(here, other))
                                 : here;
         if (double const shift = onto - here; shift != 0) {
-            point.*minor += shift * ((to.*minor - from.*minor) / run);
-            point.z += shift * ((to.z - from.z) / run);
+            point.*minor += shift * ((end.*minor - start.*minor) / run);
+            point.z += shift * ((end.z - start.z) / run);
             point.*major = onto;
             fraction += shift / run;
         }
+        if (!outside_clip(clip, given[which]))
+            point = given[which];
         points[which] = {float(std::clamp<double>(point.x, clip.x0, clip.x1)),
                          float(std::clamp<double>(point.y, clip.y0, clip.y1)),
                          outside[which] && !transform.depth_buffered ? 0 : float(point.z)};
