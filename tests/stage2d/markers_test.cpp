@@ -116,24 +116,47 @@ TEST(Markers, CutByAClipOnePixelWideOrHighKeepItsPixels)
 // Every symbol at sizes 10, 7 and -10, each placed every 3 pixels across each border of the hard clip in turn, from 16
 // pixels outside it to 17 inside, under a "Line Thickness" of 1, 2, 3 or 5. Size 7 lies half a pixel off the pixels'
 // middles, and size -10 is drawn from integers.
-class Markers_Under_A_Thickness : public testing::TestWithParam<float> {};
+class Markers_Under_A_Thickness : public testing::TestWithParam<float> {
+protected:
+    static constexpr int side = 81, middle = 40;
+
+    Markers_Under_A_Thickness()
+    {
+        for (Canvas* canvas : {&whole, &cropped})
+            canvas->configure([](ZO_Renderer_Options& options) { options.set_line_thickness(GetParam()); });
+    }
+
+    void use_marker(int symbol, int size)
+    {
+        for (Canvas* canvas : {&whole, &cropped}) {
+            canvas->rendition.set_marker_symbol(symbol);
+            canvas->rendition.set_marker_size(size);
+        }
+    }
+
+    // Draws the marker at the centre on both canvases, from integers when its size is negative, and compares them.
+    testing::AssertionResult looks_cropped_at(ZO_Point const& center)
+    {
+        whole.clear();
+        cropped.clear();
+        for (Canvas const* canvas : {&whole, &cropped})
+            canvas->rendition.marker().size > 0 ? canvas->draw(draw_2d_polymarker, 1, &center)
+                                                : canvas->draw(draw_2di_polymarker, in_integers({center}));
+        return looks_cropped_from(cropped, whole);
+    }
+
+    Canvas whole{side, side}, cropped{side, side};
+};
 
 TEST_P(Markers_Under_A_Thickness, LookCroppedWhereverTheBorderCutsThem)
 {
-    constexpr int side = 81, middle = 40;
     ZO_Int_Rectangle const clips[] = {{middle, side - 1, 0, side - 1},
                                       {0, middle, 0, side - 1},
                                       {0, side - 1, middle, side - 1},
                                       {0, side - 1, 0, middle}};
-    Canvas whole(side, side), cropped(side, side);
-    for (Canvas* canvas : {&whole, &cropped})
-        canvas->configure([](ZO_Renderer_Options& options) { options.set_line_thickness(GetParam()); });
     for (int symbol = 0; symbol < Marker_Symbol_None; ++symbol) {
         for (int const size : {10, 7, -10}) {
-            for (Canvas* canvas : {&whole, &cropped}) {
-                canvas->rendition.set_marker_symbol(symbol);
-                canvas->rendition.set_marker_size(size);
-            }
+            use_marker(symbol, size);
             for (int border = 0; border < 4; ++border) {
                 cropped.rendition.set_hard_clip(clips[border]);
                 for (int step = 0; step < 12; ++step) {
@@ -141,12 +164,7 @@ TEST_P(Markers_Under_A_Thickness, LookCroppedWhereverTheBorderCutsThem)
                     float const across = border % 2 ? middle - inward : middle + inward;
                     float const along = middle + (size > 0 ? 0.25f * float(step % 4) : 0);
                     ZO_Point const center = border < 2 ? ZO_Point(across, along, 0) : ZO_Point(along, across, 0);
-                    whole.clear();
-                    cropped.clear();
-                    for (Canvas const* canvas : {&whole, &cropped})
-                        size > 0 ? canvas->draw(draw_2d_polymarker, 1, &center)
-                                 : canvas->draw(draw_2di_polymarker, in_integers({center}));
-                    ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                    ASSERT_TRUE(looks_cropped_at(center))
                         << "symbol " << symbol << ", size " << size << " at " << testing::PrintToString(center);
                 }
             }
@@ -159,18 +177,11 @@ TEST_P(Markers_Under_A_Thickness, LookCroppedWhereverTheBorderCutsThem)
 // is drawn from integers.
 TEST_P(Markers_Under_A_Thickness, LookCroppedInAClipOnePixelWideOrHigh)
 {
-    constexpr int side = 81, middle = 40;
     ZO_Int_Rectangle const clips[] = {
         {middle, middle, 0, side - 1}, {0, side - 1, middle, middle}, {middle, middle, middle, middle}};
-    Canvas whole(side, side), cropped(side, side);
-    for (Canvas* canvas : {&whole, &cropped})
-        canvas->configure([](ZO_Renderer_Options& options) { options.set_line_thickness(GetParam()); });
     for (int symbol = 0; symbol < Marker_Symbol_None; ++symbol) {
         for (int const size : {10, 7, 3, -10}) {
-            for (Canvas* canvas : {&whole, &cropped}) {
-                canvas->rendition.set_marker_symbol(symbol);
-                canvas->rendition.set_marker_size(size);
-            }
+            use_marker(symbol, size);
             for (int clip = 0; clip < 3; ++clip) {
                 cropped.rendition.set_hard_clip(clips[clip]);
                 for (int step = 0; step < 32; ++step) {
@@ -179,14 +190,8 @@ TEST_P(Markers_Under_A_Thickness, LookCroppedInAClipOnePixelWideOrHigh)
                     ZO_Point const center = clip == 0   ? ZO_Point(middle + across, along, 0)
                                             : clip == 1 ? ZO_Point(along, middle + across, 0)
                                                         : ZO_Point(middle + across, middle + 0.7f * across, 0);
-                    whole.clear();
-                    cropped.clear();
-                    for (Canvas const* canvas : {&whole, &cropped})
-                        size > 0 ? canvas->draw(draw_2d_polymarker, 1, &center)
-                                 : canvas->draw(draw_2di_polymarker, in_integers({center}));
-                    ASSERT_TRUE(looks_cropped_from(cropped, whole))
-                        << "symbol " << symbol << ", size " << size << ", clip " << clip << " at "
-                        << testing::PrintToString(center);
+                    ASSERT_TRUE(looks_cropped_at(center)) << "symbol " << symbol << ", size " << size << ", clip "
+                                                          << clip << " at " << testing::PrintToString(center);
                 }
             }
         }
