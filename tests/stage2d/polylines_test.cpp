@@ -554,6 +554,75 @@ TEST(Polylines_2D, LitAndCutByTheHardClipKeepWhatTheirStepsBringInside)
     }
 }
 
+// The walk of a thin line steps across its rows by a fixed-point step that is truncated, so over a thousand rows it
+// drifts a little from the exact line. Where the line runs nearly along an edge of the hard clip, that drift moves the
+// row at which the walk crosses the edge by many rows: (40, 40) to (41, 1540) keeps column 40 up to row 802, though
+// the exact line passes 40.5 at row 790. A long line that crosses an edge at a shallow angle, or the two edges across
+// it, shows in the clip what it shows whole, each way round, steep or shallow, in every family at the 2D and 2DI
+// stages, and what reaches the DC stage lies inside the clip.
+TEST(Polylines_2D, LongAndCrossingTheHardClipAtAShallowAngleLookCropped)
+{
+    // For a steep line in a tall clip, which a shallow one sees with x and y exchanged.
+    ZO_Point const lines[][2] = {
+        {{40, 40, 0}, {41, 1540, 90}},             // leaving by the right edge, upward
+        {{40, 2060, 0}, {41, 560, 90}},            // and downward
+        {{20, 40, 0}, {19, 1040, 90}},             // by the left edge
+        {{20, 2060, 0}, {18, 60, 90}},             // two columns over two thousand rows
+        {{40.3f, 40.2f, 0}, {42.4f, 2040.6f, 90}}, // from points between pixels
+        {{25, 10, 0}, {35, 2090, 90}},             // crossing the bottom and top edges
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}};
+    for (bool const shallow : {false, true}) {
+        auto const placed = [&](ZO_Point const& p) { return shallow ? ZO_Point(p.y, p.x, p.z) : p; };
+        int const width = shallow ? 2100 : 64, height = shallow ? 64 : 2100;
+        ZO_Int_Rectangle const clip = shallow ? ZO_Int_Rectangle{20, 2080, 20, 40} : ZO_Int_Rectangle{20, 40, 20, 2080};
+        auto const inside = [&](ZO_Point_D const& p) {
+            return clip.x0 <= p.x && p.x <= clip.x1 && clip.y0 <= p.y && p.y <= clip.y1;
+        };
+        Canvas whole(width, height), cropped(width, height);
+        cropped.rendition.set_hard_clip(clip);
+        cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline>();
+        for (auto const& line : lines) {
+            for (bool const backward : {false, true}) {
+                Points const points{placed(line[backward ? 1 : 0]), placed(line[backward ? 0 : 1])};
+                for (int family = 0; family < 4; ++family) {
+                    for (bool const integers : {false, true}) {
+                        whole.clear();
+                        cropped.clear();
+                        for (Canvas const* canvas : {&whole, &cropped}) {
+                            if (family == 0 && integers)
+                                canvas->draw(ZO_Slot::draw_2di_polyline, in_integers(points));
+                            else if (family == 0)
+                                canvas->draw(ZO_Slot::draw_2d_polyline, points);
+                            else if (family == 1 && integers)
+                                canvas->draw(ZO_Slot::draw_2di_colorized_polyline, in_integers(points), colors, true);
+                            else if (family == 1)
+                                canvas->draw(ZO_Slot::draw_2d_colorized_polyline, points, colors, true);
+                            else if (family == 2 && integers)
+                                canvas->draw(ZO_Slot::draw_2di_gouraud_polyline, in_integers(points), colors);
+                            else if (family == 2)
+                                canvas->draw(ZO_Slot::draw_2d_gouraud_polyline, points, colors);
+                            else if (integers)
+                                canvas->draw(ZO_Slot::draw_2di_phong_polyline, in_integers(points), normals, colors,
+                                             nullptr, nullptr);
+                            else
+                                canvas->draw(ZO_Slot::draw_2d_phong_polyline, points, normals, colors, nullptr,
+                                             nullptr);
+                        }
+                        ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                            << (shallow ? "shallow" : "steep") << ", family " << family
+                            << (integers ? " at 2DI: " : " at 2D: ") << testing::PrintToString(points);
+                        for (Call const& call : cropped.calls())
+                            ASSERT_TRUE(std::ranges::all_of(call.points, inside))
+                                << testing::PrintToString(call.points);
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A segment that passes by a corner of the hard clip, touching the clip grown by how far its line shows beyond the
 // edges only at that corner, has no pixel inside: at each whole step along its major axis it lies beyond one edge or
 // the other. So it paints nothing in the clip, whichever corner, family and way round, and whether the corner holds
