@@ -623,6 +623,59 @@ TEST(Polylines_2D, LongAndCrossingTheHardClipAtAShallowAngleLookCropped)
     }
 }
 
+// Over tens of thousands of rows the truncated step drifts by most of a pixel, so a line whose ends lie far beyond the
+// window can paint a column of the hard clip that the exact line only passes near: (3, -70000) to (9, 70000) keeps
+// column 5 over the rows 0 to 199, where the exact line lies at 6. The whole line paints, on row k from its start, the
+// column ((x0 << 16) + 0x8000 + k S) >> 16, where S = ((x1 - x0) << 16) / n truncated and n is the number of rows; a
+// lit one is walked so from its lower end and leaves out its top row. The hard clip shows those pixels, each way round,
+// in every family.
+TEST(Polylines_2DI, FarLongerThanTheWindowShowWhatTheirWalkPaintsInTheHardClip)
+{
+    struct Case {
+        ZO_DCI_Point from, to;
+        ZO_Int_Rectangle clip;
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}};
+    for (Case const& each : {Case{{3, -70000, 0}, {9, 70000, 90}, {1, 5, 0, 199}},
+                             Case{{7, -76000, 0}, {5, 24000, 90}, {6, 12, 0, 150}}}) {
+        for (bool const backward : {false, true}) {
+            Whole_Points const points = backward ? Whole_Points{each.to, each.from} : Whole_Points{each.from, each.to};
+            for (int family = 0; family < 3; ++family) {
+                Canvas walked(16, 200), cropped(16, 200);
+                cropped.rendition.set_hard_clip(each.clip);
+                cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline>();
+                bool const lit = family == 2;
+                ZO_DCI_Point const& start = lit && points[1].y < points[0].y ? points[1] : points[0];
+                ZO_DCI_Point const& end = &start == &points[0] ? points[1] : points[0];
+                std::int64_t const rows = std::abs(std::int64_t(end.y) - start.y);
+                std::int64_t const step = (std::int64_t(end.x) - start.x) * 65536 / rows;
+                for (int y = 0; y < 200; ++y) {
+                    std::int64_t const k = end.y > start.y ? y - start.y : start.y - y;
+                    if (k > rows || (lit && k == rows))
+                        continue;
+                    int const x = int((std::int64_t(start.x) * 65536 + 0x8000 + k * step) >> 16);
+                    if (0 <= x && x < 16)
+                        walked.draw(ZO_Slot::draw_dci_polyline, Whole_Points{{x, y, 0}, {x, y, 0}});
+                }
+                if (family == 0)
+                    cropped.draw(ZO_Slot::draw_2di_polyline, points);
+                else if (family == 1)
+                    cropped.draw(ZO_Slot::draw_2di_gouraud_polyline, points, colors);
+                else
+                    cropped.draw(ZO_Slot::draw_2di_phong_polyline, points, normals, colors, nullptr, nullptr);
+                EXPECT_TRUE(looks_cropped_from(cropped, walked))
+                    << "family " << family << ": " << testing::PrintToString(points);
+                for (Call const& call : cropped.calls())
+                    for (ZO_Point_D const& p : call.points)
+                        EXPECT_TRUE(each.clip.x0 <= p.x && p.x <= each.clip.x1 && each.clip.y0 <= p.y &&
+                                    p.y <= each.clip.y1)
+                            << testing::PrintToString(call.points);
+            }
+        }
+    }
+}
+
 // A segment that passes by a corner of the hard clip, touching the clip grown by how far its line shows beyond the
 // edges only at that corner, has no pixel inside: at each whole step along its major axis it lies beyond one edge or
 // the other. So it paints nothing in the clip, whichever corner, family and way round, and whether the corner holds
