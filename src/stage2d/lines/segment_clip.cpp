@@ -203,6 +203,10 @@ constexpr double latest_entry = 0.99;
 // A cut is found far closer than this to where it lies, so a piece that is shorter has no length.
 constexpr double cut_slack = 0x1p-20;
 
+// The walk's step is truncated to a 16-bit fraction of a pixel, so over fewer rows than this it drifts by less than a
+// pixel from the exact line.
+constexpr double drifting_rows = 0x1p16;
+
 bool outside_clip(ZO_Int_Rectangle const& clip, ZO_Point_D const& point)
 {
     return point.x < clip.x0 || point.x > clip.x1 || point.y < clip.y0 || point.y > clip.y1;
@@ -224,8 +228,9 @@ ZO_Point_D on_its_pixel(ZO_Point_D const& point)
 // The walk steps across its rows by a truncated fixed-point step, and so drifts from the exact line. Where a long line
 // runs nearly along an edge, that drift moves the row at which the walk crosses the edge by many rows. So where the
 // walk of the whole segment paints a pixel inside the rectangle beyond a cut end, that end is moved onto the last such
-// pixel; and a segment whose walk meets the rectangle is drawn between those pixels, even where the line between its
-// rounded ends misses it.
+// pixel. Over more rows than the step has fractions the drift passes a pixel, and the walk paints a column of its own
+// beside the exact line; so there every end that lies outside is moved onto the walk's pixel. And a segment whose walk
+// meets the rectangle is drawn between those pixels, even where the line between its rounded ends misses it.
 void draw_piece(Target target, ZO_Point_D const* given, ZO_RGB32 const* const* given_colors, Pixels_Inside const& shown,
                 Thin_Reach const& reach, bool reversed)
 {
@@ -247,6 +252,8 @@ void draw_piece(Target target, ZO_Point_D const* given, ZO_RGB32 const* const* g
         segment.cut(codes) &&
         !(run != 0 && std::abs(segment.point(Segment::end).*major - segment.point(Segment::start).*major) < cut_slack);
     bool const seen = shown.known && shown.any;
+    // Where the walk may drift by more than a pixel, a piece cut from the exact line would not paint where it does.
+    bool const drifts = std::abs(end.y - start.y) >= drifting_rows;
     if (!cut && !seen)
         return;
     auto const fraction_at = [&](ZO_DCI_Point const& pixel) {
@@ -292,7 +299,7 @@ void draw_piece(Target target, ZO_Point_D const* given, ZO_RGB32 const* const* g
         // Positive where the walk's pixel lies beyond the cut, toward the given end.
         double const beyond =
             (ZO_Point_D(pixel.x, pixel.y, 0).*major - point.*major) * (which == Segment::start ? -run : run);
-        if (!placed && seen && (!cut || beyond > 0)) {
+        if (!placed && seen && (!cut || beyond > 0 || drifts)) {
             fraction = fraction_at(pixel);
             point = {double(pixel.x), double(pixel.y), start.z + fraction * (end.z - start.z)};
         }
