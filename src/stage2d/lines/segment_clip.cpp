@@ -254,7 +254,8 @@ void draw_piece(Target target, ZO_Point_D const* given, ZO_RGB32 const* const* g
     bool const seen = shown.known && shown.any;
     // Where the walk may drift by more than a pixel, a piece cut from the exact line would not paint where it does.
     bool const drifts = std::abs(end.y - start.y) >= drifting_rows;
-    if (!cut && !seen)
+    // A walk that drifts so far and paints nothing inside is not shown, wherever the exact line passes.
+    if (!seen && (!cut || (shown.known && drifts)))
         return;
     auto const fraction_at = [&](ZO_DCI_Point const& pixel) {
         return run == 0 ? 0.0 : (ZO_Point_D(pixel.x, pixel.y, 0).*major - start.*major) / run;
