@@ -628,7 +628,8 @@ TEST(Polylines_2D, LongAndCrossingTheHardClipAtAShallowAngleLookCropped)
 // column 5 over the rows 0 to 199, where the exact line lies at 6. Over a hundred thousand rows it drifts by more than
 // a pixel, away from an exact line that lies inside: (23, 97800) to (-4, -84200) keeps column 10 there, where the
 // exact line lies at 8.5 and rounds to 8; and (12, 941000) to (10, -7040), whose step truncates to none, keeps column
-// 12 and paints nothing in column 10, where the exact line lies. The whole line paints, on row k from its start, the
+// 12 and paints nothing in column 10, where the exact line lies. Nor does the walk reach an end that lies inside: (4,
+// -200000) to (9, 150) ends at (7, 150). The whole line paints, on row k from its start, the
 // column ((x0 << 16) + 0x8000 + k S) >> 16, where S = ((x1 - x0) << 16) / n truncated and n is the number of rows; a
 // lit one is walked so from its lower end and leaves out its top row. The hard clip shows those pixels, each way round,
 // in every family.
@@ -643,7 +644,8 @@ TEST(Polylines_2DI, FarLongerThanTheWindowShowWhatTheirWalkPaintsInTheHardClip)
     for (Case const& each :
          {Case{{3, -70000, 0}, {9, 70000, 90}, {1, 5, 0, 199}}, Case{{7, -76000, 0}, {5, 24000, 90}, {6, 12, 0, 150}},
           Case{{23, 97800, 0}, {-4, -84200, 90}, {1, 14, 0, 199}},
-          Case{{12, 941000, 0}, {10, -7040, 90}, {10, 10, 0, 199}}}) {
+          Case{{12, 941000, 0}, {10, -7040, 90}, {10, 10, 0, 199}},
+          Case{{4, -200000, 0}, {9, 150, 90}, {1, 14, 0, 199}}}) {
         for (bool const backward : {false, true}) {
             Whole_Points const points = backward ? Whole_Points{each.to, each.from} : Whole_Points{each.from, each.to};
             for (int family = 0; family < 3; ++family) {
@@ -657,7 +659,7 @@ TEST(Polylines_2DI, FarLongerThanTheWindowShowWhatTheirWalkPaintsInTheHardClip)
                 std::int64_t const step = (std::int64_t(end.x) - start.x) * 65536 / rows;
                 for (int y = 0; y < 200; ++y) {
                     std::int64_t const k = end.y > start.y ? y - start.y : start.y - y;
-                    if (k > rows || (lit && k == rows))
+                    if (k < 0 || k > rows || (lit && k == rows))
                         continue;
                     int const x = int((std::int64_t(start.x) * 65536 + 0x8000 + k * step) >> 16);
                     if (0 <= x && x < 16)

@@ -229,8 +229,9 @@ ZO_Point_D on_its_pixel(ZO_Point_D const& point)
 // runs nearly along an edge, that drift moves the row at which the walk crosses the edge by many rows. So where the
 // walk of the whole segment paints a pixel inside the rectangle beyond a cut end, that end is moved onto the last such
 // pixel. Over more rows than the step has fractions the drift passes a pixel, and the walk paints a column of its own
-// beside the exact line; so there every end that lies outside is moved onto the walk's pixel. And a segment whose walk
-// meets the rectangle is drawn between those pixels, even where the line between its rounded ends misses it.
+// beside the exact line, and ends there beside an end that lies inside; so there both ends are moved onto the walk's
+// first and last pixels inside. And a segment whose walk meets the rectangle is drawn between those pixels, even where
+// the line between its rounded ends misses it.
 void draw_piece(Target target, ZO_Point_D const* given, ZO_RGB32 const* const* given_colors, Pixels_Inside const& shown,
                 Thin_Reach const& reach, bool reversed)
 {
@@ -300,7 +301,7 @@ void draw_piece(Target target, ZO_Point_D const* given, ZO_RGB32 const* const* g
         // Positive where the walk's pixel lies beyond the cut, toward the given end.
         double const beyond =
             (ZO_Point_D(pixel.x, pixel.y, 0).*major - point.*major) * (which == Segment::start ? -run : run);
-        if (!placed && seen && (!cut || beyond > 0 || drifts)) {
+        if (seen && ((!placed && (!cut || beyond > 0)) || drifts)) {
             fraction = fraction_at(pixel);
             point = {double(pixel.x), double(pixel.y), start.z + fraction * (end.z - start.z)};
         }
