@@ -554,6 +554,135 @@ TEST(Polylines_2D, LitAndCutByTheHardClipKeepWhatTheirStepsBringInside)
     }
 }
 
+// The walk of a thin line steps across its rows by a fixed-point step that is truncated, so over a thousand rows it
+// drifts a little from the exact line. Where the line runs nearly along an edge of the hard clip, that drift moves the
+// row at which the walk crosses the edge by many rows: (40, 40) to (41, 1540) keeps column 40 up to row 802, though
+// the exact line passes 40.5 at row 790. A long line that crosses an edge at a shallow angle, or the two edges across
+// it, shows in the clip what it shows whole, each way round, steep or shallow, in every family at the 2D and 2DI
+// stages, and what reaches the DC stage lies inside the clip.
+TEST(Polylines_2D, LongAndCrossingTheHardClipAtAShallowAngleLookCropped)
+{
+    // For a steep line in a tall clip, which a shallow one sees with x and y exchanged.
+    ZO_Point const lines[][2] = {
+        {{40, 40, 0}, {41, 1540, 90}},             // leaving by the right edge, upward
+        {{40, 2060, 0}, {41, 560, 90}},            // and downward
+        {{20, 40, 0}, {19, 1040, 90}},             // by the left edge
+        {{20, 2060, 0}, {18, 60, 90}},             // two columns over two thousand rows
+        {{40.3f, 40.2f, 0}, {42.4f, 2040.6f, 90}}, // from points between pixels
+        {{25, 10, 0}, {35, 2090, 90}},             // crossing the bottom and top edges
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}};
+    for (bool const shallow : {false, true}) {
+        auto const placed = [&](ZO_Point const& p) { return shallow ? ZO_Point(p.y, p.x, p.z) : p; };
+        int const width = shallow ? 2100 : 64, height = shallow ? 64 : 2100;
+        ZO_Int_Rectangle const clip = shallow ? ZO_Int_Rectangle{20, 2080, 20, 40} : ZO_Int_Rectangle{20, 40, 20, 2080};
+        auto const inside = [&](ZO_Point_D const& p) {
+            return clip.x0 <= p.x && p.x <= clip.x1 && clip.y0 <= p.y && p.y <= clip.y1;
+        };
+        Canvas whole(width, height), cropped(width, height);
+        cropped.rendition.set_hard_clip(clip);
+        cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline>();
+        for (auto const& line : lines) {
+            for (bool const backward : {false, true}) {
+                Points const points{placed(line[backward ? 1 : 0]), placed(line[backward ? 0 : 1])};
+                for (int family = 0; family < 4; ++family) {
+                    for (bool const integers : {false, true}) {
+                        whole.clear();
+                        cropped.clear();
+                        for (Canvas const* canvas : {&whole, &cropped}) {
+                            if (family == 0 && integers)
+                                canvas->draw(ZO_Slot::draw_2di_polyline, in_integers(points));
+                            else if (family == 0)
+                                canvas->draw(ZO_Slot::draw_2d_polyline, points);
+                            else if (family == 1 && integers)
+                                canvas->draw(ZO_Slot::draw_2di_colorized_polyline, in_integers(points), colors, true);
+                            else if (family == 1)
+                                canvas->draw(ZO_Slot::draw_2d_colorized_polyline, points, colors, true);
+                            else if (family == 2 && integers)
+                                canvas->draw(ZO_Slot::draw_2di_gouraud_polyline, in_integers(points), colors);
+                            else if (family == 2)
+                                canvas->draw(ZO_Slot::draw_2d_gouraud_polyline, points, colors);
+                            else if (integers)
+                                canvas->draw(ZO_Slot::draw_2di_phong_polyline, in_integers(points), normals, colors,
+                                             nullptr, nullptr);
+                            else
+                                canvas->draw(ZO_Slot::draw_2d_phong_polyline, points, normals, colors, nullptr,
+                                             nullptr);
+                        }
+                        ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                            << (shallow ? "shallow" : "steep") << ", family " << family
+                            << (integers ? " at 2DI: " : " at 2D: ") << testing::PrintToString(points);
+                        for (Call const& call : cropped.calls())
+                            ASSERT_TRUE(std::ranges::all_of(call.points, inside))
+                                << testing::PrintToString(call.points);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Over tens of thousands of rows the truncated step drifts by most of a pixel, so a line whose ends lie far beyond the
+// window can paint a column of the hard clip that the exact line only passes near: (3, -70000) to (9, 70000) keeps
+// column 5 over the rows 0 to 199, where the exact line lies at 6. Over a hundred thousand rows it drifts by more than
+// a pixel, away from an exact line that lies inside: (23, 97800) to (-4, -84200) keeps column 10 there, where the
+// exact line lies at 8.5 and rounds to 8; and (12, 941000) to (10, -7040), whose step truncates to none, keeps column
+// 12 and paints nothing in column 10, where the exact line lies. Nor does the walk reach an end that lies inside: (4,
+// -200000) to (9, 150) ends at (7, 150). The whole line paints, on row k from its start, the
+// column ((x0 << 16) + 0x8000 + k S) >> 16, where S = ((x1 - x0) << 16) / n truncated and n is the number of rows; a
+// lit one is walked so from its lower end and leaves out its top row. The hard clip shows those pixels, each way round,
+// in every family.
+TEST(Polylines_2DI, FarLongerThanTheWindowShowWhatTheirWalkPaintsInTheHardClip)
+{
+    struct Case {
+        ZO_DCI_Point from, to;
+        ZO_Int_Rectangle clip;
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    ZO_Vector const normals[] = {{0, 0, -1}, {0, 0, -1}};
+    for (Case const& each :
+         {Case{{3, -70000, 0}, {9, 70000, 90}, {1, 5, 0, 199}}, Case{{7, -76000, 0}, {5, 24000, 90}, {6, 12, 0, 150}},
+          Case{{23, 97800, 0}, {-4, -84200, 90}, {1, 14, 0, 199}},
+          Case{{12, 941000, 0}, {10, -7040, 90}, {10, 10, 0, 199}},
+          Case{{4, -200000, 0}, {9, 150, 90}, {1, 14, 0, 199}}}) {
+        for (bool const backward : {false, true}) {
+            Whole_Points const points = backward ? Whole_Points{each.to, each.from} : Whole_Points{each.from, each.to};
+            for (int family = 0; family < 3; ++family) {
+                Canvas walked(16, 200), cropped(16, 200);
+                cropped.rendition.set_hard_clip(each.clip);
+                cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline>();
+                bool const lit = family == 2;
+                ZO_DCI_Point const& start = lit && points[1].y < points[0].y ? points[1] : points[0];
+                ZO_DCI_Point const& end = &start == &points[0] ? points[1] : points[0];
+                std::int64_t const rows = std::abs(std::int64_t(end.y) - start.y);
+                std::int64_t const step = (std::int64_t(end.x) - start.x) * 65536 / rows;
+                for (int y = 0; y < 200; ++y) {
+                    std::int64_t const k = end.y > start.y ? y - start.y : start.y - y;
+                    if (k < 0 || k > rows || (lit && k == rows))
+                        continue;
+                    int const x = int((std::int64_t(start.x) * 65536 + 0x8000 + k * step) >> 16);
+                    if (0 <= x && x < 16)
+                        walked.draw(ZO_Slot::draw_dci_polyline, Whole_Points{{x, y, 0}, {x, y, 0}});
+                }
+                if (family == 0)
+                    cropped.draw(ZO_Slot::draw_2di_polyline, points);
+                else if (family == 1)
+                    cropped.draw(ZO_Slot::draw_2di_gouraud_polyline, points, colors);
+                else
+                    cropped.draw(ZO_Slot::draw_2di_phong_polyline, points, normals, colors, nullptr, nullptr);
+                EXPECT_TRUE(looks_cropped_from(cropped, walked))
+                    << "family " << family << ": " << testing::PrintToString(points);
+                for (Call const& call : cropped.calls())
+                    for (ZO_Point_D const& p : call.points)
+                        EXPECT_TRUE(each.clip.x0 <= p.x && p.x <= each.clip.x1 && each.clip.y0 <= p.y &&
+                                    p.y <= each.clip.y1)
+                            << testing::PrintToString(call.points);
+            }
+        }
+    }
+}
+
 // A segment that passes by a corner of the hard clip, touching the clip grown by how far its line shows beyond the
 // edges only at that corner, has no pixel inside: at each whole step along its major axis it lies beyond one edge or
 // the other. So it paints nothing in the clip, whichever corner, family and way round, and whether the corner holds

@@ -47,7 +47,8 @@ void draw_lit_segment(Target target, ZO_DCI_Point const* points, Phong const& fa
 {
     if (!is_walkable(points[0], points[1]))
         return;
-    int const lower = points[0].y < points[1].y ? 0 : 1;
+    Lit_Line_Pixels const pixels(points[0], points[1]);
+    int const lower = pixels.lower();
     ZO_DCI_Point const &from = points[lower], &to = points[1 - lower];
     int const rows = to.y - from.y;
     ZO_RGB32 const color = target.rendition->front_color();
@@ -67,12 +68,11 @@ void draw_lit_segment(Target target, ZO_DCI_Point const* points, Phong const& fa
         return;
     }
 
-    Ramp<16> const columns(from.x, to.x, rows);
     for (int k = 0; k < rows; ++k) {
         ZO_Span_Edge const below = edge.values();
         edge.advance();
-        int const x = columns.after(k), next_x = columns.after(k + 1);
-        if (std::abs(to.x - from.x) <= rows)
+        int const x = pixels.column(k), next_x = pixels.column(k + 1);
+        if (pixels.steep())
             paint(from.y + k, x, below, x, below);
         else if (x < next_x)
             paint(from.y + k, x, below, next_x - 1, edge.values());

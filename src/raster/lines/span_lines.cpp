@@ -68,6 +68,23 @@ int farthest_depth(int bits)
 
 } // namespace
 
+Pixels_Inside zorel::pixels_inside(ZO_Int_Rectangle const& rectangle, ZO_DCI_Point const& from, ZO_DCI_Point const& to,
+                                   Thin_Reach const& reach)
+{
+    Pixels_Inside inside{is_walkable(from, to), false, {}};
+    if (!inside.known)
+        return inside;
+    if (!reach.lit) {
+        inside.any = find_pixels_inside(Line_Pixels(from, to), rectangle, inside.nearest);
+    } else {
+        Lit_Line_Pixels const pixels(from, to);
+        inside.any = find_pixels_inside(pixels, rectangle, inside.nearest);
+        if (pixels.lower() == 1)
+            std::swap(inside.nearest[0], inside.nearest[1]);
+    }
+    return inside;
+}
+
 void zorel::draw_span_lines(Target target, int count, ZO_DCI_Point const* points, Plain)
 {
     ZO_RGB32 const color = target.rendition->front_color();

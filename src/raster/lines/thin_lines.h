@@ -23,9 +23,20 @@ template <class Point, class Visit> void for_each_finite_run(int count, Point co
 // that its steps may round from half a pixel beyond the right edge, and a cut there must leave more than that point.
 struct Thin_Reach {
     double left, right, bottom, top;
+    bool lit = false; // walked like the edge of a triangle
 };
 template <class Family> inline constexpr Thin_Reach thin_reach{0.5, 0.5, 0.5, 0.5};
-template <> inline constexpr Thin_Reach thin_reach<Phong>{0.5, 0.5, 0.5, 1};
+template <> inline constexpr Thin_Reach thin_reach<Phong>{0.5, 0.5, 0.5, 1, true};
+
+// Of the pixels that the walk of a thin segment paints inside a rectangle, walked as the line of the family that
+// `reach` is for, those nearest its points `from` and `to`, if it paints any there. Nothing is known of a segment too
+// long to walk.
+struct Pixels_Inside {
+    bool known, any;
+    ZO_DCI_Point nearest[2];
+};
+Pixels_Inside pixels_inside(ZO_Int_Rectangle const& rectangle, ZO_DCI_Point const& from, ZO_DCI_Point const& to,
+                            Thin_Reach const& reach);
 
 // These paint each segment of a polyline of at least two points, whatever the line block says.
 void draw_span_lines(Target target, int count, ZO_DCI_Point const* points, Plain family);

@@ -203,6 +203,10 @@ constexpr double latest_entry = 0.99;
 // A cut is found far closer than this to where it lies, so a piece that is shorter has no length.
 constexpr double cut_slack = 0x1p-20;
 
+// The walk's step is truncated to a 16-bit fraction of a pixel, so over fewer rows than this it drifts by less than a
+// pixel from the exact line.
+constexpr double drifting_rows = 0x1p16;
+
 bool outside_clip(ZO_Int_Rectangle const& clip, ZO_Point_D const& point)
 {
     return point.x < clip.x0 || point.x > clip.x1 || point.y < clip.y0 || point.y > clip.y1;
@@ -214,73 +218,114 @@ ZO_Point_D on_its_pixel(ZO_Point_D const& point)
     return {nearest_whole(point.x), nearest_whole(point.y), point.z};
 }
 
-} // namespace
-
 // The piece is cut where the segment stops showing in the hard clip rectangle. A thin line has a pixel at each whole
 // step along the axis on which it moves most, where it crosses the middle of that column or row. So an end that lies
 // outside the rectangle is moved along the segment, inward and no further than the other end, to the first whole step
 // on that axis that lies in the rectangle, where the whole segment has its first pixel inside. Across that axis it is
 // then brought onto the edge, next to where it lies. The DC stage rounds the ends of a line and walks between them, so
 // the piece is cut from the line between the rounded ends, and an end that lies inside goes on as it was given.
-void zorel::draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& to, ZO_RGB32 const* from_color,
-                              ZO_RGB32 const* to_color, Thin_Reach const& reach, bool reversed)
+//
+// The walk steps across its rows by a truncated fixed-point step, and so drifts from the exact line. Where a long line
+// runs nearly along an edge, that drift moves the row at which the walk crosses the edge by many rows. So where the
+// walk of the whole segment paints a pixel inside the rectangle beyond a cut end, that end is moved onto the last such
+// pixel. Over more rows than the step has fractions the drift passes a pixel, and the walk paints a column of its own
+// beside the exact line, and ends there beside an end that lies inside; so there both ends are moved onto the walk's
+// first and last pixels inside. And a segment whose walk meets the rectangle is drawn between those pixels, even where
+// the line between its rounded ends misses it.
+void draw_piece(Target target, ZO_Point_D const* given, ZO_RGB32 const* const* given_colors, Pixels_Inside const& shown,
+                Thin_Reach const& reach, bool reversed)
 {
     ZO_Transform_Data const& transform = target.rendition->transform();
     ZO_Int_Rectangle const& clip = transform.hard_clip;
-    if (clip.empty() || !is_finite(from) || !is_finite(to))
-        return;
-    ZO_Point_D const given[] = {from, to};
-    ZO_Point_D const ends[] = {on_its_pixel(from), on_its_pixel(to)};
+    ZO_Point_D const ends[] = {on_its_pixel(given[0]), on_its_pixel(given[1])};
     ZO_Point_D const &start = ends[Segment::start], &end = ends[Segment::end];
-    Edges const edges = edges_within(clip, reach);
-    short const codes[] = {code_of(edges, start), code_of(edges, end)};
-    Segment segment(edges, start, end);
-    if (!segment.cut(codes))
-        return;
-    if (segment.fraction(Segment::start) > latest_entry && !reversed)
-        return draw_clipped_line(target, to, from, to_color, from_color, reach, true);
-
     bool const along_x = std::abs(end.x - start.x) >= std::abs(end.y - start.y);
     double ZO_Point_D::*const major = along_x ? &ZO_Point_D::x : &ZO_Point_D::y;
     double ZO_Point_D::*const minor = along_x ? &ZO_Point_D::y : &ZO_Point_D::x;
-    double const low = along_x ? clip.x0 : clip.y0, high = along_x ? clip.x1 : clip.y1;
     double const run = end.*major - start.*major;
+    Edges const edges = edges_within(clip, reach);
+    short const codes[] = {code_of(edges, start), code_of(edges, end)};
+    Segment segment(edges, start, end);
     // The rounded ends are whole, and the edges lie at halves, or whole for the top of a lit line, which is open. So a
     // piece cut down to a point is where the segment passes a corner, and at each whole step along it the segment lies
     // beyond one edge or the other: it has no pixel inside.
-    if (run != 0 && std::abs(segment.point(Segment::end).*major - segment.point(Segment::start).*major) < cut_slack)
+    bool const cut =
+        segment.cut(codes) &&
+        !(run != 0 && std::abs(segment.point(Segment::end).*major - segment.point(Segment::start).*major) < cut_slack);
+    bool const seen = shown.known && shown.any;
+    // Where the walk may drift by more than a pixel, a piece cut from the exact line would not paint where it does.
+    bool const drifts = std::abs(end.y - start.y) >= drifting_rows;
+    // A walk that drifts so far and paints nothing inside is not shown, wherever the exact line passes.
+    if (!seen && (!cut || (shown.known && drifts)))
         return;
+    auto const fraction_at = [&](ZO_DCI_Point const& pixel) {
+        return run == 0 ? 0.0 : (ZO_Point_D(pixel.x, pixel.y, 0).*major - start.*major) / run;
+    };
+    double const entry = cut ? segment.fraction(Segment::start) : fraction_at(shown.nearest[Segment::start]);
+    if (entry > latest_entry && !reversed) {
+        ZO_Point_D const exchanged[] = {given[1], given[0]};
+        ZO_RGB32 const* const exchanged_colors[] = {given_colors[1], given_colors[0]};
+        Pixels_Inside const seen_back{shown.known, shown.any, {shown.nearest[1], shown.nearest[0]}};
+        return draw_piece(target, exchanged, exchanged_colors, seen_back, reach, true);
+    }
 
     short outside[2];
     ZR_Clip(clip, 2, ends, outside);
     ZO_Point points[2];
     ZO_RGB32 colors[2];
+    double const low = along_x ? clip.x0 : clip.y0, high = along_x ? clip.x1 : clip.y1;
+    auto const clamped = [&](ZO_Point_D const& point, double z) {
+        return ZO_Point{float(std::clamp<double>(point.x, clip.x0, clip.x1)),
+                        float(std::clamp<double>(point.y, clip.y0, clip.y1)), float(z)};
+    };
     for (int const which : {Segment::start, Segment::end}) {
-        ZO_Point_D point = segment.point(which);
-        double fraction = segment.fraction(which);
-        double const here = point.*major, other = segment.point(1 - which).*major;
-        double const step = other > here ? std::ceil(here) : std::floor(here);
-        double const onto = outside_clip(clip, point)
-                                ? std::clamp(std::clamp(step, low, high), std::min(here, other), std::max(here, other))
-                                : here;
-        if (double const shift = onto - here; shift != 0) {
-            point.*minor += shift * ((end.*minor - start.*minor) / run);
-            point.z += shift * ((end.z - start.z) / run);
-            point.*major = onto;
-            fraction += shift / run;
+        ZO_Point_D point = given[which];
+        double fraction = which;
+        bool const placed = !outside_clip(clip, given[which]);
+        if (!placed && cut) {
+            point = segment.point(which);
+            fraction = segment.fraction(which);
+            double const here = point.*major, other = segment.point(1 - which).*major;
+            double const step = other > here ? std::ceil(here) : std::floor(here);
+            double const onto = outside_clip(clip, point) ? std::clamp(std::clamp(step, low, high),
+                                                                       std::min(here, other), std::max(here, other))
+                                                          : here;
+            if (double const shift = onto - here; shift != 0) {
+                point.*minor += shift * ((end.*minor - start.*minor) / run);
+                point.z += shift * ((end.z - start.z) / run);
+                point.*major = onto;
+                fraction += shift / run;
+            }
         }
-        if (!outside_clip(clip, given[which]))
-            point = given[which];
-        points[which] = {float(std::clamp<double>(point.x, clip.x0, clip.x1)),
-                         float(std::clamp<double>(point.y, clip.y0, clip.y1)),
-                         outside[which] && !transform.depth_buffered ? 0 : float(point.z)};
-        if (from_color)
-            colors[which] = blend(*from_color, *to_color, float(fraction));
+        ZO_DCI_Point const& pixel = shown.nearest[which];
+        // Positive where the walk's pixel lies beyond the cut, toward the given end.
+        double const beyond =
+            (ZO_Point_D(pixel.x, pixel.y, 0).*major - point.*major) * (which == Segment::start ? -run : run);
+        if (seen && ((!placed && (!cut || beyond > 0)) || drifts)) {
+            fraction = fraction_at(pixel);
+            point = {double(pixel.x), double(pixel.y), start.z + fraction * (end.z - start.z)};
+        }
+        points[which] = clamped(point, outside[which] && !transform.depth_buffered ? 0 : point.z);
+        if (given_colors[0])
+            colors[which] = blend(*given_colors[0], *given_colors[1], float(fraction));
     }
-    if (from_color)
+    if (given_colors[0])
         target.call(ZO_Slot::draw_dc_gouraud_polyline, 2, points, colors);
     else
         target.call(ZO_Slot::draw_dc_polyline, 2, points);
+}
+
+} // namespace
+
+void zorel::draw_clipped_line(Target target, ZO_Point_D const& from, ZO_Point_D const& to, ZO_RGB32 const* from_color,
+                              ZO_RGB32 const* to_color, Thin_Reach const& reach, bool reversed)
+{
+    ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
+    if (clip.empty() || !is_finite(from) || !is_finite(to))
+        return;
+    ZO_Point_D const given[] = {from, to};
+    ZO_RGB32 const* const colors[] = {from_color, to_color};
+    draw_piece(target, given, colors, pixels_inside(clip, rounded(from), rounded(to), reach), reach, reversed);
 }
 
 void ZR_Preclip_Head(short code, ZO_Int_Rectangle const& rectangle, ZO_Point const* segment, ZO_DCI_Point* out,
