@@ -54,7 +54,7 @@ public:
         }
     }
 
-    // Fills the run that is left.
+    // Fills the run that is left. A complex clip cuts its rectangle as it cuts any piece of a polygon.
     void finish()
     {
         if (!pending_)
@@ -64,7 +64,10 @@ public:
             return ZO_Point(float(corner.x), float(corner.y), depth_within(plane_, box_, corner.x, corner.y));
         });
         pending_.reset();
-        target_.call(ZO_Slot::draw_dc_polygon, int(corners.size()), corners.data(), color_);
+        if (target_.rendition->transform().complex_clip)
+            cut_to_clips(target_, int(corners.size()), corners.data(), color_);
+        else
+            target_.call(ZO_Slot::draw_dc_polygon, int(corners.size()), corners.data(), color_);
     }
 
 private:
@@ -82,7 +85,8 @@ void add_triangle_run(ZO_Point const* p1, ZO_Point const* p2, ZO_Point const* p3
 }
 
 // The triangles are those that draw_dc_polygon fills when it is given the whole polygon, `given`: the strip of its
-// points or the triangles of its contour, which may meet new points where its edges cross.
+// points or the triangles of its contour, which may meet new points where its edges cross. Under a complex clip it
+// fills the pieces that the clip leaves, which have those points wherever the clip does not cut the polygon.
 void fill_runs(Target target, Thin_Clip const& thin, int count, ZO_DCI_Point const* points, ZO_Point const* given,
                ZO_RGB32 const* color)
 {
@@ -102,23 +106,27 @@ void fill_runs(Target target, Thin_Clip const& thin, int count, ZO_DCI_Point con
 }
 
 // The clip one pixel wide or high in which a polygon of whole points is filled by runs, if that is the hard clip. Not
-// under a complex clip, which the pieces are cut to, nor under a hatch, which is drawn from the boxes of the pieces.
+// under a hatch, which is drawn from the boxes of the pieces.
 std::optional<Thin_Clip> clip_for_runs(ZO_Rendition const& rendition)
 {
-    if (rendition.transform().complex_clip || rendition.face().pattern == Face_Pattern_Hatch)
+    if (rendition.face().pattern == Face_Pattern_Hatch)
         return std::nullopt;
     return Thin_Clip::of(rendition.hard_clip());
 }
 
 // Without a complex clip, a whole polygon is filled between its points rounded. So its pieces are cut from those, where
-// they can be rounded, and not from the points as given, which may lie on the other side of a pixel's border.
+// they can be rounded, and not from the points as given, which may lie on the other side of a pixel's border. A complex
+// clip cuts the points as given, and the pieces are rounded after; but the runs of a clip one pixel wide or high are
+// found from the points rounded even then, as the clip leaves those wherever it does not cut the polygon, and a piece
+// whose corners move by half a pixel would lose whole runs there.
 void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 const* color)
 {
-    bool const rounded_whole = !target.rendition->transform().complex_clip;
+    std::optional const thin = clip_for_runs(*target.rendition);
+    bool const rounded_whole = thin || !target.rendition->transform().complex_clip;
     Scratch<ZO_DCI_Point> whole(rounded_whole ? count : 0);
     if (!rounded_whole || !whole || !round_within_safe_range(count, points, whole.data()))
         cut_to_clips(target, count, points, color);
-    else if (std::optional const thin = clip_for_runs(*target.rendition))
+    else if (thin)
         fill_runs(target, *thin, count, whole.data(), points, color);
     else
         cut_to_clips(target, count, whole.data(), color);

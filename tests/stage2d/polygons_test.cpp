@@ -66,13 +66,18 @@ TEST(Polygons, FillByTheEvenOddRuleAtEveryStageAndUnderEveryClip)
         for (ZO_DCI_Point const& p : integers)
             rounded.emplace_back(p.x, p.y, p.z);
 
-        for (int variant = 0; variant < 12; ++variant) {
-            int const stage = variant % 6;
-            bool const complex = variant >= 6;
+        // The last two stages cut to a column and to a row, where the pieces are the runs of whole pixels that the
+        // polygon rounded paints there, and the complex clip still cuts those.
+        for (int variant = 0; variant < 16; ++variant) {
+            int const stage = variant % 8;
+            bool const complex = variant >= 8;
             Canvas canvas(48, 48);
             if (complex)
                 canvas.rendition.set_complex_clip(stage % 2 ? region_of<double>(region) : region_of(region));
-            if (stage >= 4)
+            if (stage >= 6)
+                canvas.rendition.set_hard_clip(stage == 6 ? ZO_Int_Rectangle{21, 21, 2, 45}
+                                                          : ZO_Int_Rectangle{2, 45, 30, 30});
+            else if (stage >= 4)
                 canvas.rendition.set_hard_clip({10, 35, 14, 40});
             if (stage % 2)
                 canvas.draw(stage == 1 ? draw_dci_polygon : draw_2di_polygon, integers, nullptr);
