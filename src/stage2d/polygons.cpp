@@ -30,53 +30,67 @@ void cut_to_clips(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32
         cut_to_clips(target, count, floats.data(), color);
 }
 
-// Fills what a clip one pixel wide or high shows of a polygon: the runs that the triangles of its fill paint along the
-// clip's line, each as its rectangle, at the depth of the polygon's plane there. Triangles that share an edge find the
-// same crossing of it, so a run that meets the one before it joins it.
+// Fills what a clip one or two pixels wide or high shows of a polygon: the runs that the triangles of its fill paint
+// along each of the clip's lines, each as its rectangle, at the depth of the polygon's plane there. Triangles that
+// share an edge find the same crossing of it, so a run that meets the one before it on its line joins it.
 class Run_Fill {
 public:
-    Run_Fill(Target target, Thin_Clip const& thin, std::span<ZO_Point const> outline, ZO_RGB32 const* color)
-        : target_(target), thin_(thin), box_(outline), plane_(ZR_Polygon_Plane(outline)), color_(color)
+    Run_Fill(Target target, Thin_Lines const& lines, std::span<ZO_Point const> outline, ZO_RGB32 const* color)
+        : target_(target), lines_(lines), box_(outline), plane_(ZR_Polygon_Plane(outline)), color_(color)
     {}
 
     // A triangle of the fill, as the DC stage rounds it.
     void add(std::array<ZO_DCI_Point, 3> const& triangle)
     {
-        std::optional const through = thin_.run_through(triangle);
-        if (!through)
-            return;
-        Pixel_Run const& run = through->pixels;
-        if (pending_ && run.first <= pending_->end && run.end >= pending_->first) {
-            pending_ = {std::min(run.first, pending_->first), std::max(run.end, pending_->end)};
-        } else {
-            finish();
-            pending_ = run;
+        auto pending = pending_.begin();
+        for (Thin_Clip const& line : lines_) {
+            if (std::optional const through = line.run_through(triangle))
+                add(line, *pending, through->pixels);
+            ++pending;
         }
     }
 
-    // Fills the run that is left. A complex clip cuts its rectangle as it cuts any piece of a polygon.
+    // Fills the runs that are left.
     void finish()
     {
-        if (!pending_)
+        auto pending = pending_.begin();
+        for (Thin_Clip const& line : lines_)
+            finish(line, *pending++);
+    }
+
+private:
+    void add(Thin_Clip const& line, std::optional<Pixel_Run>& pending, Pixel_Run const& run)
+    {
+        if (pending && run.first <= pending->end && run.end >= pending->first) {
+            pending = {std::min(run.first, pending->first), std::max(run.end, pending->end)};
+        } else {
+            finish(line, pending);
+            pending = run;
+        }
+    }
+
+    // A complex clip cuts the rectangle as it cuts any piece of a polygon.
+    void finish(Thin_Clip const& line, std::optional<Pixel_Run>& pending)
+    {
+        if (!pending)
             return;
         std::array<ZO_Point, 4> corners;
-        std::ranges::transform(thin_.rectangle(*pending_), corners.begin(), [&](ZO_Point_D const& corner) {
+        std::ranges::transform(line.rectangle(*pending), corners.begin(), [&](ZO_Point_D const& corner) {
             return ZO_Point(float(corner.x), float(corner.y), depth_within(plane_, box_, corner.x, corner.y));
         });
-        pending_.reset();
+        pending.reset();
         if (target_.rendition->transform().complex_clip)
             cut_to_clips(target_, int(corners.size()), corners.data(), color_);
         else
             target_.call(ZO_Slot::draw_dc_polygon, int(corners.size()), corners.data(), color_);
     }
 
-private:
     Target target_;
-    Thin_Clip const& thin_;
+    Thin_Lines const& lines_;
     Box box_;
     Depth_Plane plane_;
     ZO_RGB32 const* color_;
-    std::optional<Pixel_Run> pending_;
+    std::array<std::optional<Pixel_Run>, 2> pending_; // one for each line
 };
 
 void add_triangle_run(ZO_Point const* p1, ZO_Point const* p2, ZO_Point const* p3, void* user)
@@ -87,13 +101,13 @@ void add_triangle_run(ZO_Point const* p1, ZO_Point const* p2, ZO_Point const* p3
 // The triangles are those that draw_dc_polygon fills when it is given the whole polygon, `given`: the strip of its
 // points or the triangles of its contour, which may meet new points where its edges cross. Under a complex clip it
 // fills the pieces that the clip leaves, which have those points wherever the clip does not cut the polygon.
-void fill_runs(Target target, Thin_Clip const& thin, int count, ZO_DCI_Point const* points, ZO_Point const* given,
+void fill_runs(Target target, Thin_Lines const& lines, int count, ZO_DCI_Point const* points, ZO_Point const* given,
                ZO_RGB32 const* color)
 {
     Float_Points const floats(count, points);
     if (!floats)
         return;
-    Run_Fill fill(target, thin, {floats.data(), std::size_t(count)}, color);
+    Run_Fill fill(target, lines, {floats.data(), std::size_t(count)}, color);
     if (is_filled_as_strip(count, given)) {
         for (int k = 0; k + 2 < count; ++k) {
             auto const corner = [&](int i) { return points[strip_order(k + i, count)]; };
@@ -105,38 +119,38 @@ void fill_runs(Target target, Thin_Clip const& thin, int count, ZO_DCI_Point con
     fill.finish();
 }
 
-// The clip one pixel wide or high in which a polygon of whole points is filled by runs, if that is the hard clip. Not
-// under a hatch, which is drawn from the boxes of the pieces.
-std::optional<Thin_Clip> clip_for_runs(ZO_Rendition const& rendition)
+// The lines of a clip one or two pixels wide or high along which a polygon of whole points is filled by runs, if that
+// is the hard clip. None under a hatch, which is drawn from the boxes of the pieces.
+Thin_Lines clip_for_runs(ZO_Rendition const& rendition)
 {
     if (rendition.face().pattern == Face_Pattern_Hatch)
-        return std::nullopt;
-    return Thin_Clip::of(rendition.hard_clip());
+        return {};
+    return Thin_Clip::lines_of(rendition.hard_clip());
 }
 
 // Without a complex clip, a whole polygon is filled between its points rounded. So its pieces are cut from those, where
 // they can be rounded, and not from the points as given, which may lie on the other side of a pixel's border. A complex
-// clip cuts the points as given, and the pieces are rounded after; but the runs of a clip one pixel wide or high are
-// found from the points rounded even then, as the clip leaves those wherever it does not cut the polygon, and a piece
-// whose corners move by half a pixel would lose whole runs there.
+// clip cuts the points as given, and the pieces are rounded after; but the runs of a clip one or two pixels wide or
+// high are found from the points rounded even then, as the clip leaves those wherever it does not cut the polygon, and
+// a piece whose corners move by half a pixel would lose whole runs there.
 void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 const* color)
 {
-    std::optional const thin = clip_for_runs(*target.rendition);
-    bool const rounded_whole = thin || !target.rendition->transform().complex_clip;
+    Thin_Lines const lines = clip_for_runs(*target.rendition);
+    bool const rounded_whole = !lines.empty() || !target.rendition->transform().complex_clip;
     Scratch<ZO_DCI_Point> whole(rounded_whole ? count : 0);
     if (!rounded_whole || !whole || !round_within_safe_range(count, points, whole.data()))
         cut_to_clips(target, count, points, color);
-    else if (thin)
-        fill_runs(target, *thin, count, whole.data(), points, color);
+    else if (!lines.empty())
+        fill_runs(target, lines, count, whole.data(), points, color);
     else
         cut_to_clips(target, count, whole.data(), color);
 }
 
 void round_and_cut(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
 {
-    if (std::optional const thin = clip_for_runs(*target.rendition)) {
+    if (Thin_Lines const lines = clip_for_runs(*target.rendition); !lines.empty()) {
         if (Float_Points const given(count, points); given)
-            fill_runs(target, *thin, count, points, given.data(), color);
+            fill_runs(target, lines, count, points, given.data(), color);
     } else {
         cut_to_clips(target, count, points, color);
     }
