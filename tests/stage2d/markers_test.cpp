@@ -113,10 +113,17 @@ TEST(Markers, CutByAClipOneOrTwoPixelsWideOrHighKeepItsPixels)
     for (Case const& each : cases) {
         Canvas whole = marker_canvas(200, each.symbol, each.size), cropped = marker_canvas(200, each.symbol, each.size);
         cropped.rendition.set_hard_clip(each.clip);
+        cropped.watch<draw_dc_polygon, draw_dc_polytriangle, draw_dc_colorized_polytriangle>();
         whole.draw(draw_2d_polymarker, 1, &each.center);
         cropped.draw(draw_2d_polymarker, 1, &each.center);
         EXPECT_TRUE(looks_cropped_from(cropped, whole))
             << "symbol " << each.symbol << " at " << testing::PrintToString(each.center);
+        // The filled pieces reach one beyond the last column and the top row, and no further.
+        ZO_Int_Rectangle const& clip = each.clip;
+        for (Call const& call : cropped.calls())
+            for (ZO_Point_D const& p : call.points)
+                EXPECT_TRUE(clip.x0 <= p.x && p.x <= clip.x1 + 1 && clip.y0 <= p.y && p.y <= clip.y1 + 1)
+                    << "symbol " << each.symbol << ": " << testing::PrintToString(p);
     }
 }
 
