@@ -69,7 +69,6 @@ private:
         }
     }
 
-    // A complex clip cuts the rectangle as it cuts any piece of a polygon.
     void finish(Thin_Clip const& line, std::optional<Pixel_Run>& pending)
     {
         if (!pending)
@@ -79,10 +78,7 @@ private:
             return ZO_Point(float(corner.x), float(corner.y), depth_within(plane_, box_, corner.x, corner.y));
         });
         pending.reset();
-        if (target_.rendition->transform().complex_clip)
-            cut_to_clips(target_, int(corners.size()), corners.data(), color_);
-        else
-            target_.call(ZO_Slot::draw_dc_polygon, int(corners.size()), corners.data(), color_);
+        target_.call(ZO_Slot::draw_dc_polygon, int(corners.size()), corners.data(), color_);
     }
 
     Target target_;
@@ -99,8 +95,7 @@ void add_triangle_run(ZO_Point const* p1, ZO_Point const* p2, ZO_Point const* p3
 }
 
 // The triangles are those that draw_dc_polygon fills when it is given the whole polygon, `given`: the strip of its
-// points or the triangles of its contour, which may meet new points where its edges cross. Under a complex clip it
-// fills the pieces that the clip leaves, which have those points wherever the clip does not cut the polygon.
+// points or the triangles of its contour, which may meet new points where its edges cross.
 void fill_runs(Target target, Thin_Lines const& lines, int count, ZO_DCI_Point const* points, ZO_Point const* given,
                ZO_RGB32 const* color)
 {
@@ -128,17 +123,60 @@ Thin_Lines clip_for_runs(ZO_Rendition const& rendition)
     return Thin_Clip::lines_of(rendition.hard_clip());
 }
 
+// A piece that a complex clip leaves of a polygon, which goes on to a clip one or two pixels wide or high as the
+// polygon would without the complex clip.
+struct Region_Piece {
+    Target target; // without the complex clip
+    Thin_Lines const& lines;
+    Box box;
+    Depth_Plane plane;
+    ZO_RGB32 const* color;
+};
+
+void fill_piece_runs(int count, ZO_Point const* points, void* user)
+{
+    auto const& cut = *static_cast<Region_Piece const*>(user);
+    Scratch<ZO_Point> piece(count);
+    Scratch<ZO_DCI_Point> whole(count);
+    if (!piece || !whole)
+        return;
+    // The points that the cut creates know nothing of the polygon's depth.
+    std::transform(points, points + count, piece.data(), [&](ZO_Point const& point) {
+        double const x = std::clamp(double(point.x), double(cut.box.low.x), double(cut.box.high.x));
+        double const y = std::clamp(double(point.y), double(cut.box.low.y), double(cut.box.high.y));
+        return ZO_Point(float(x), float(y), depth_within(cut.plane, cut.box, x, y));
+    });
+    if (round_within_safe_range(count, piece.data(), whole.data()))
+        fill_runs(cut.target, cut.lines, count, whole.data(), piece.data(), cut.color);
+    else
+        cut_to_clips(cut.target, count, piece.data(), cut.color);
+}
+
+// A complex clip cuts a polygon at its points as given, and the DC stage rounds the pieces after. So in a clip one or
+// two pixels wide or high, the runs are those of the pieces that the complex clip leaves of the whole polygon: runs of
+// the polygon rounded and then cut would put the corners that the complex clip makes on a steep edge half a pixel
+// off, and the edge whole rows away from where the pieces put it.
+void fill_region_runs(Target target, Thin_Lines const& lines, int count, ZO_Point const* points, ZO_RGB32 const* color)
+{
+    ZO_Contour_Set const part = part_inside(target.rendition->transform().complex_clip, count, points);
+    if (part.point_count() == 0)
+        return;
+    ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
+    std::span const outline(points, std::size_t(count));
+    Region_Piece piece{target.with(unclipped), lines, Box(outline), ZR_Polygon_Plane(outline), color};
+    part.polygonize(fill_piece_runs, &piece);
+}
+
 // Without a complex clip, a whole polygon is filled between its points rounded. So its pieces are cut from those, where
-// they can be rounded, and not from the points as given, which may lie on the other side of a pixel's border. A complex
-// clip cuts the points as given, and the pieces are rounded after; but the runs of a clip one or two pixels wide or
-// high are found from the points rounded even then, as the clip leaves those wherever it does not cut the polygon, and
-// a piece whose corners move by half a pixel would lose whole runs there.
+// they can be rounded, and not from the points as given, which may lie on the other side of a pixel's border.
 void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 const* color)
 {
     Thin_Lines const lines = clip_for_runs(*target.rendition);
-    bool const rounded_whole = !lines.empty() || !target.rendition->transform().complex_clip;
-    Scratch<ZO_DCI_Point> whole(rounded_whole ? count : 0);
-    if (!rounded_whole || !whole || !round_within_safe_range(count, points, whole.data()))
+    bool const complex = bool(target.rendition->transform().complex_clip);
+    if (complex && !lines.empty())
+        return fill_region_runs(target, lines, count, points, color);
+    Scratch<ZO_DCI_Point> whole(complex ? 0 : count);
+    if (complex || !whole || !round_within_safe_range(count, points, whole.data()))
         cut_to_clips(target, count, points, color);
     else if (!lines.empty())
         fill_runs(target, lines, count, whole.data(), points, color);
@@ -148,12 +186,16 @@ void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 co
 
 void round_and_cut(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
 {
-    if (Thin_Lines const lines = clip_for_runs(*target.rendition); !lines.empty()) {
-        if (Float_Points const given(count, points); given)
-            fill_runs(target, lines, count, points, given.data(), color);
-    } else {
-        cut_to_clips(target, count, points, color);
-    }
+    Thin_Lines const lines = clip_for_runs(*target.rendition);
+    if (lines.empty())
+        return cut_to_clips(target, count, points, color);
+    Float_Points const given(count, points);
+    if (!given)
+        return;
+    if (target.rendition->transform().complex_clip)
+        fill_region_runs(target, lines, count, given.data(), color);
+    else
+        fill_runs(target, lines, count, points, given.data(), color);
 }
 
 // Whether a polygon whose points all lie outside the hard clip, some beyond the same edge, paints nothing in it. A fill

@@ -94,6 +94,39 @@ TEST(Polygons, FillByTheEvenOddRuleAtEveryStageAndUnderEveryClip)
     }
 }
 
+// A complex clip whose border runs through a hard clip one or two pixels wide or high makes a corner on a steep edge of
+// the polygon. That corner rounds by half a pixel along the edge, which moves the row where the edge crosses the middle
+// of the column by many rows: the whole polygon under the same complex clip paints column 60 up to row 107, where the
+// polygon rounded first reaches only row 95. Turned over x = y, the same holds in a row.
+TEST(Polygons, UnderAComplexClipThatCutsAThinHardClipPaintWhatTheWholePaintsThere)
+{
+    struct Case {
+        Outline outline, region;
+        ZO_Int_Rectangle clip;
+    };
+    Outline const steep{{59.6f, 50, 0}, {70, 50, 0}, {70, 140, 0}, {61.4f, 140, 0}};
+    Outline const flat{{50, 59.6f, 0}, {50, 70, 0}, {140, 70, 0}, {140, 61.4f, 0}};
+    Case const cases[]{
+        {steep, box(60.1f, 210, -10, 210), {60, 60, 60, 140}},
+        {steep, box(60.1f, 210, -10, 210), {60, 61, 60, 140}},
+        {flat, box(-10, 210, 60.1f, 210), {60, 140, 60, 60}},
+        {flat, box(-10, 210, 60.1f, 210), {60, 140, 60, 61}},
+    };
+    for (Case const& each : cases) {
+        for (bool const integers : {false, true}) {
+            Canvas whole(200, 200), cropped(200, 200);
+            cropped.rendition.set_hard_clip(each.clip);
+            for (Canvas* canvas : {&whole, &cropped}) {
+                canvas->rendition.set_complex_clip(region_of(each.region));
+                integers ? canvas->draw(draw_2di_polygon, in_integers(each.outline), nullptr)
+                         : canvas->draw(draw_2d_polygon, each.outline, nullptr);
+            }
+            EXPECT_TRUE(looks_cropped_from(cropped, whole))
+                << testing::PrintToString(each.outline) << (integers ? " in integers" : "");
+        }
+    }
+}
+
 TEST(Polygons, AConvexOneOfUpTo64PointsIsOneStrip)
 {
     Canvas canvas(1000, 1000);
