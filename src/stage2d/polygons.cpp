@@ -30,50 +30,63 @@ void cut_to_clips(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32
         cut_to_clips(target, count, floats.data(), color);
 }
 
-// Fills what a clip one pixel wide or high shows of a polygon: the runs that the triangles of its fill paint along the
-// clip's line, each as its rectangle, at the depth of the polygon's plane there. Triangles that share an edge find the
-// same crossing of it, so a run that meets the one before it joins it.
+// Fills what a clip one or two pixels wide or high shows of a polygon: the runs that the triangles of its fill paint
+// along each of the clip's lines, each as its rectangle, at the depth of the polygon's plane there. Triangles that
+// share an edge find the same crossing of it, so a run that meets the one before it on its line joins it.
 class Run_Fill {
 public:
-    Run_Fill(Target target, Thin_Clip const& thin, std::span<ZO_Point const> outline, ZO_RGB32 const* color)
-        : target_(target), thin_(thin), box_(outline), plane_(ZR_Polygon_Plane(outline)), color_(color)
+    Run_Fill(Target target, Thin_Lines const& lines, std::span<ZO_Point const> outline, ZO_RGB32 const* color)
+        : target_(target), lines_(lines), box_(outline), plane_(ZR_Polygon_Plane(outline)), color_(color)
     {}
 
     // A triangle of the fill, as the DC stage rounds it.
     void add(std::array<ZO_DCI_Point, 3> const& triangle)
     {
-        std::optional const through = thin_.run_through(triangle);
-        if (!through)
-            return;
-        Pixel_Run const& run = through->pixels;
-        if (pending_ && run.first <= pending_->end && run.end >= pending_->first) {
-            pending_ = {std::min(run.first, pending_->first), std::max(run.end, pending_->end)};
-        } else {
-            finish();
-            pending_ = run;
+        auto pending = pending_.begin();
+        for (Thin_Clip const& line : lines_) {
+            if (std::optional const through = line.run_through(triangle))
+                add(line, *pending, through->pixels);
+            ++pending;
         }
     }
 
-    // Fills the run that is left.
+    // Fills the runs that are left.
     void finish()
     {
-        if (!pending_)
-            return;
-        std::array<ZO_Point, 4> corners;
-        std::ranges::transform(thin_.rectangle(*pending_), corners.begin(), [&](ZO_Point_D const& corner) {
-            return ZO_Point(float(corner.x), float(corner.y), depth_within(plane_, box_, corner.x, corner.y));
-        });
-        pending_.reset();
-        target_.call(ZO_Slot::draw_dc_polygon, int(corners.size()), corners.data(), color_);
+        auto pending = pending_.begin();
+        for (Thin_Clip const& line : lines_)
+            finish(line, *pending++);
     }
 
 private:
+    void add(Thin_Clip const& line, std::optional<Pixel_Run>& pending, Pixel_Run const& run)
+    {
+        if (pending && run.first <= pending->end && run.end >= pending->first) {
+            pending = {std::min(run.first, pending->first), std::max(run.end, pending->end)};
+        } else {
+            finish(line, pending);
+            pending = run;
+        }
+    }
+
+    void finish(Thin_Clip const& line, std::optional<Pixel_Run>& pending)
+    {
+        if (!pending)
+            return;
+        std::array<ZO_Point, 4> corners;
+        std::ranges::transform(line.rectangle(*pending), corners.begin(), [&](ZO_Point_D const& corner) {
+            return ZO_Point(float(corner.x), float(corner.y), depth_within(plane_, box_, corner.x, corner.y));
+        });
+        pending.reset();
+        target_.call(ZO_Slot::draw_dc_polygon, int(corners.size()), corners.data(), color_);
+    }
+
     Target target_;
-    Thin_Clip const& thin_;
+    Thin_Lines const& lines_;
     Box box_;
     Depth_Plane plane_;
     ZO_RGB32 const* color_;
-    std::optional<Pixel_Run> pending_;
+    std::array<std::optional<Pixel_Run>, 2> pending_; // one for each line
 };
 
 void add_triangle_run(ZO_Point const* p1, ZO_Point const* p2, ZO_Point const* p3, void* user)
@@ -83,13 +96,13 @@ void add_triangle_run(ZO_Point const* p1, ZO_Point const* p2, ZO_Point const* p3
 
 // The triangles are those that draw_dc_polygon fills when it is given the whole polygon, `given`: the strip of its
 // points or the triangles of its contour, which may meet new points where its edges cross.
-void fill_runs(Target target, Thin_Clip const& thin, int count, ZO_DCI_Point const* points, ZO_Point const* given,
+void fill_runs(Target target, Thin_Lines const& lines, int count, ZO_DCI_Point const* points, ZO_Point const* given,
                ZO_RGB32 const* color)
 {
     Float_Points const floats(count, points);
     if (!floats)
         return;
-    Run_Fill fill(target, thin, {floats.data(), std::size_t(count)}, color);
+    Run_Fill fill(target, lines, {floats.data(), std::size_t(count)}, color);
     if (is_filled_as_strip(count, given)) {
         for (int k = 0; k + 2 < count; ++k) {
             auto const corner = [&](int i) { return points[strip_order(k + i, count)]; };
@@ -101,37 +114,88 @@ void fill_runs(Target target, Thin_Clip const& thin, int count, ZO_DCI_Point con
     fill.finish();
 }
 
-// The clip one pixel wide or high in which a polygon of whole points is filled by runs, if that is the hard clip. Not
-// under a complex clip, which the pieces are cut to, nor under a hatch, which is drawn from the boxes of the pieces.
-std::optional<Thin_Clip> clip_for_runs(ZO_Rendition const& rendition)
+// The lines of a clip one or two pixels wide or high along which a polygon of whole points is filled by runs, if that
+// is the hard clip. None under a hatch, which is drawn from the boxes of the pieces.
+Thin_Lines clip_for_runs(ZO_Rendition const& rendition)
 {
-    if (rendition.transform().complex_clip || rendition.face().pattern == Face_Pattern_Hatch)
-        return std::nullopt;
-    return Thin_Clip::of(rendition.hard_clip());
+    if (rendition.face().pattern == Face_Pattern_Hatch)
+        return {};
+    return Thin_Clip::lines_of(rendition.hard_clip());
+}
+
+// A piece that a complex clip leaves of a polygon, which goes on to a clip one or two pixels wide or high as the
+// polygon would without the complex clip.
+struct Region_Piece {
+    Target target; // without the complex clip
+    Thin_Lines const& lines;
+    Box box;
+    Depth_Plane plane;
+    ZO_RGB32 const* color;
+};
+
+void fill_piece_runs(int count, ZO_Point const* points, void* user)
+{
+    auto const& cut = *static_cast<Region_Piece const*>(user);
+    Scratch<ZO_Point> piece(count);
+    Scratch<ZO_DCI_Point> whole(count);
+    if (!piece || !whole)
+        return;
+    // The points that the cut creates know nothing of the polygon's depth.
+    std::transform(points, points + count, piece.data(), [&](ZO_Point const& point) {
+        double const x = std::clamp(double(point.x), double(cut.box.low.x), double(cut.box.high.x));
+        double const y = std::clamp(double(point.y), double(cut.box.low.y), double(cut.box.high.y));
+        return ZO_Point(float(x), float(y), depth_within(cut.plane, cut.box, x, y));
+    });
+    if (round_within_safe_range(count, piece.data(), whole.data()))
+        fill_runs(cut.target, cut.lines, count, whole.data(), piece.data(), cut.color);
+    else
+        cut_to_clips(cut.target, count, piece.data(), cut.color);
+}
+
+// A complex clip cuts a polygon at its points as given, and the DC stage rounds the pieces after. So in a clip one or
+// two pixels wide or high, the runs are those of the pieces that the complex clip leaves of the whole polygon: runs of
+// the polygon rounded and then cut would put the corners that the complex clip makes on a steep edge half a pixel
+// off, and the edge whole rows away from where the pieces put it.
+void fill_region_runs(Target target, Thin_Lines const& lines, int count, ZO_Point const* points, ZO_RGB32 const* color)
+{
+    ZO_Contour_Set const part = part_inside(target.rendition->transform().complex_clip, count, points);
+    if (part.point_count() == 0)
+        return;
+    ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
+    std::span const outline(points, std::size_t(count));
+    Region_Piece piece{target.with(unclipped), lines, Box(outline), ZR_Polygon_Plane(outline), color};
+    part.polygonize(fill_piece_runs, &piece);
 }
 
 // Without a complex clip, a whole polygon is filled between its points rounded. So its pieces are cut from those, where
 // they can be rounded, and not from the points as given, which may lie on the other side of a pixel's border.
 void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 const* color)
 {
-    bool const rounded_whole = !target.rendition->transform().complex_clip;
-    Scratch<ZO_DCI_Point> whole(rounded_whole ? count : 0);
-    if (!rounded_whole || !whole || !round_within_safe_range(count, points, whole.data()))
+    Thin_Lines const lines = clip_for_runs(*target.rendition);
+    bool const complex = bool(target.rendition->transform().complex_clip);
+    if (complex && !lines.empty())
+        return fill_region_runs(target, lines, count, points, color);
+    Scratch<ZO_DCI_Point> whole(complex ? 0 : count);
+    if (complex || !whole || !round_within_safe_range(count, points, whole.data()))
         cut_to_clips(target, count, points, color);
-    else if (std::optional const thin = clip_for_runs(*target.rendition))
-        fill_runs(target, *thin, count, whole.data(), points, color);
+    else if (!lines.empty())
+        fill_runs(target, lines, count, whole.data(), points, color);
     else
         cut_to_clips(target, count, whole.data(), color);
 }
 
 void round_and_cut(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
 {
-    if (std::optional const thin = clip_for_runs(*target.rendition)) {
-        if (Float_Points const given(count, points); given)
-            fill_runs(target, *thin, count, points, given.data(), color);
-    } else {
-        cut_to_clips(target, count, points, color);
-    }
+    Thin_Lines const lines = clip_for_runs(*target.rendition);
+    if (lines.empty())
+        return cut_to_clips(target, count, points, color);
+    Float_Points const given(count, points);
+    if (!given)
+        return;
+    if (target.rendition->transform().complex_clip)
+        fill_region_runs(target, lines, count, given.data(), color);
+    else
+        fill_runs(target, lines, count, points, given.data(), color);
 }
 
 // Whether a polygon whose points all lie outside the hard clip, some beyond the same edge, paints nothing in it. A fill

@@ -16,7 +16,10 @@
 // A hard clip one pixel wide or high has all its pixels on its border, where each has neighbours only along the clip.
 // The corners of a piece cut there move by up to half a pixel as the DC stage rounds them, and that would cost or add
 // whole runs of pixels, or the piece itself. So what such a clip shows of a primitive of whole points is found on one
-// line, just as the edge walk finds it, and goes on as rectangles of whole pixels, which round to themselves:
+// line, just as the edge walk finds it, and goes on as rectangles of whole pixels, which round to themselves. A clip
+// two pixels wide or high has all its pixels on its border too, and a piece that it leaves at one of its corners, or
+// at a tip of the primitive, may be less than a pixel across both ways and round to nothing where the whole paints a
+// pixel. So it is taken as two such lines, its two columns or its two rows:
 //
 //   One column: the line runs up its middle. A row's          One row: the line is the row. Its pixels run from where
 //   pixel is painted from the row at which the walk           the walk puts one edge on the row up to where it puts
@@ -30,8 +33,11 @@
 //        | /|
 //        |/ |
 //
-// A single pixel is taken as a column.
+// A single pixel is taken as a column, a clip two pixels wide and one high as a row, and a square of four pixels as
+// two columns.
 namespace zorel {
+
+class Thin_Lines;
 
 // Where an edge crosses the line.
 struct Line_Crossing {
@@ -60,20 +66,11 @@ struct Triangle_Run {
     std::array<int, 2> edges;
 };
 
+// One line of a clip one or two pixels wide or high: a column of it, or a row.
 class Thin_Clip {
 public:
-    // None unless the clip is one pixel wide or high.
-    static std::optional<Thin_Clip> of(ZO_Int_Rectangle const& clip)
-    {
-        constexpr double middle = 0.5;
-        if (clip.empty())
-            return std::nullopt;
-        if (clip.x0 == clip.x1)
-            return Thin_Clip(true, clip.x0 + middle, clip.x0, clip.y0, saturate(std::int64_t(clip.y1) + 1));
-        if (clip.y0 == clip.y1)
-            return Thin_Clip(false, clip.y0, clip.y0, clip.x0, saturate(std::int64_t(clip.x1) + 1));
-        return std::nullopt;
-    }
+    // The lines of a clip one or two pixels wide or high, in order, and none for any other clip.
+    static Thin_Lines lines_of(ZO_Int_Rectangle const& clip);
 
     // Where the edge from a to b crosses the line, if it does. An end that lies on the row counts as lying below it,
     // as the row that an edge ends on is not walked. The point is found from the end below the line, so two
@@ -137,11 +134,13 @@ public:
     template <class Point> double along(Point const& point) const { return column_ ? point.y : point.x; }
 
 private:
+    friend class Thin_Lines;
     using Fixed = std::int64_t;
     static constexpr int fraction_bits = 16;
     static constexpr Fixed one = ZO_Fixed_Step::one;
     static_assert(one == Fixed(1) << fraction_bits);
 
+    Thin_Clip() = default;
     Thin_Clip(bool column, double line, int cross, int first, int end)
         : column_(column), line_(line), cross_(cross), first_(first), end_(end)
     {}
@@ -190,10 +189,51 @@ private:
         return within(point.x) && within(point.y);
     }
 
-    bool column_;
-    double line_;     // the x of a column's middle, or the y of a row
-    int cross_;       // the clip's one column or row, from which the rectangles reach to the next
-    int first_, end_; // the pixels of the clip along the line
+    bool column_ = true;
+    double line_ = 0;         // the x of a column's middle, or the y of a row
+    int cross_ = 0;           // the column or row, from which the rectangles reach to the next
+    int first_ = 0, end_ = 0; // the pixels of the clip along the line
 };
+
+// The lines of a clip, in order.
+class Thin_Lines {
+public:
+    bool empty() const { return count_ == 0; }
+    Thin_Clip const* begin() const { return lines_.data(); }
+    Thin_Clip const* end() const { return lines_.data() + count_; }
+
+private:
+    friend class Thin_Clip;
+
+    void add(Thin_Clip const& line) { lines_[count_++] = line; }
+
+    std::array<Thin_Clip, 2> lines_{Thin_Clip(), Thin_Clip()};
+    int count_ = 0;
+};
+
+inline Thin_Lines Thin_Clip::lines_of(ZO_Int_Rectangle const& clip)
+{
+    constexpr double middle = 0.5;
+    Thin_Lines lines;
+    if (clip.empty())
+        return lines;
+    auto const column = [&](int x) {
+        return Thin_Clip(true, x + middle, x, clip.y0, saturate(std::int64_t(clip.y1) + 1));
+    };
+    auto const row = [&](int y) { return Thin_Clip(false, y, y, clip.x0, saturate(std::int64_t(clip.x1) + 1)); };
+    std::int64_t const wide = std::int64_t(clip.x1) - clip.x0, high = std::int64_t(clip.y1) - clip.y0;
+    if (wide == 0) {
+        lines.add(column(clip.x0));
+    } else if (high == 0) {
+        lines.add(row(clip.y0));
+    } else if (wide == 1) {
+        lines.add(column(clip.x0));
+        lines.add(column(clip.x1));
+    } else if (high == 1) {
+        lines.add(row(clip.y0));
+        lines.add(row(clip.y1));
+    }
+    return lines;
+}
 
 } // namespace zorel

@@ -89,9 +89,11 @@ TEST(Markers, CutByTheBorderKeepThePixelsOnIt)
     }
 }
 
-// Placements that once lost the pixels of a clip one pixel wide or high, or of a single pixel: a sliver of a piece
-// there rounded to nothing, or to a line half a pixel off.
-TEST(Markers, CutByAClipOnePixelWideOrHighKeepItsPixels)
+// Placements that once lost the pixels of a clip one or two pixels wide or high, or of a single pixel or a square of
+// four: a sliver of a piece there rounded to nothing, or to a line half a pixel off. In a clip two pixels wide or high,
+// the slivers lay at a corner of the clip or at the tip of a filled symbol, and were all of the piece that the clip
+// left.
+TEST(Markers, CutByAClipOneOrTwoPixelsWideOrHighKeepItsPixels)
 {
     struct Case {
         int symbol, size;
@@ -101,15 +103,27 @@ TEST(Markers, CutByAClipOnePixelWideOrHighKeepItsPixels)
     Case const cases[]{
         {35, -7, {138.7f, 94.9f, 84}, {60, 140, 100, 100}}, {35, 5, {61.4f, 97, 28}, {60, 140, 100, 100}},
         {9, 12, {104.9f, 89.5f, 5}, {100, 100, 100, 100}},  {32, -5, {104, 97.9f, 62}, {100, 100, 100, 100}},
-        {27, 10, {147, 128.5f, 64}, {140, 140, 60, 140}},
+        {27, 10, {147, 128.5f, 64}, {140, 140, 60, 140}},   {32, -9, {65.6f, 97.3f, 31}, {60, 140, 100, 101}},
+        {35, 6, {60.4f, 97, 35}, {60, 140, 100, 101}},      {32, 11, {137.4f, 98.3f, 13}, {60, 140, 100, 101}},
+        {22, -10, {142.4f, 98, 91}, {60, 140, 100, 101}},   {37, 11, {66.4f, 57, 29}, {60, 61, 60, 140}},
+        {30, 2, {62.5f, 64.6f, 92}, {60, 61, 60, 140}},     {9, -6, {64.8f, 55, 16}, {60, 61, 60, 140}},
+        {9, 10, {57.5f, 51.6f, 71}, {60, 61, 60, 140}},     {22, -14, {102.3f, 99.5f, 38}, {100, 101, 100, 101}},
+        {27, 7, {101.9f, 99.5f, 24}, {100, 101, 100, 101}}, {37, -13, {96.4f, 103.75f, 20}, {100, 101, 100, 101}},
     };
     for (Case const& each : cases) {
         Canvas whole = marker_canvas(200, each.symbol, each.size), cropped = marker_canvas(200, each.symbol, each.size);
         cropped.rendition.set_hard_clip(each.clip);
+        cropped.watch<draw_dc_polygon, draw_dc_polytriangle, draw_dc_colorized_polytriangle>();
         whole.draw(draw_2d_polymarker, 1, &each.center);
         cropped.draw(draw_2d_polymarker, 1, &each.center);
         EXPECT_TRUE(looks_cropped_from(cropped, whole))
             << "symbol " << each.symbol << " at " << testing::PrintToString(each.center);
+        // The filled pieces reach one beyond the last column and the top row, and no further.
+        ZO_Int_Rectangle const& clip = each.clip;
+        for (Call const& call : cropped.calls())
+            for (ZO_Point_D const& p : call.points)
+                EXPECT_TRUE(clip.x0 <= p.x && p.x <= clip.x1 + 1 && clip.y0 <= p.y && p.y <= clip.y1 + 1)
+                    << "symbol " << each.symbol << ": " << testing::PrintToString(p);
     }
 }
 
@@ -172,26 +186,31 @@ TEST_P(Markers_Under_A_Thickness, LookCroppedWhereverTheBorderCutsThem)
     }
 }
 
-// In a clip one pixel wide or high, every pixel lies on the border and has neighbours only along it. Every symbol at
-// sizes 10, 7, 3 and -10, moved across a column, a row and a single pixel three quarters of a pixel at a time; size -10
-// is drawn from integers.
-TEST_P(Markers_Under_A_Thickness, LookCroppedInAClipOnePixelWideOrHigh)
+// In a clip one or two pixels wide or high, every pixel lies on the border and has neighbours only along it and in the
+// line beside it. Every symbol at sizes 10, 7, 3 and -10, moved across a column, a row and a single pixel, and across
+// two columns, two rows and a square of four pixels, three quarters of a pixel at a time; size -10 is drawn from
+// integers.
+TEST_P(Markers_Under_A_Thickness, LookCroppedInAClipOneOrTwoPixelsWideOrHigh)
 {
-    ZO_Int_Rectangle const clips[] = {
-        {middle, middle, 0, side - 1}, {0, side - 1, middle, middle}, {middle, middle, middle, middle}};
-    for (int symbol = 0; symbol < Marker_Symbol_None; ++symbol) {
-        for (int const size : {10, 7, 3, -10}) {
-            use_marker(symbol, size);
-            for (int clip = 0; clip < 3; ++clip) {
-                cropped.rendition.set_hard_clip(clips[clip]);
-                for (int step = 0; step < 32; ++step) {
-                    float const across = 0.75f * float(step - 16) + (size == 7 ? 0.5f : 0);
-                    float const along = middle + 0.3f * float(step % 5);
-                    ZO_Point const center = clip == 0   ? ZO_Point(middle + across, along, 0)
-                                            : clip == 1 ? ZO_Point(along, middle + across, 0)
-                                                        : ZO_Point(middle + across, middle + 0.7f * across, 0);
-                    ASSERT_TRUE(looks_cropped_at(center)) << "symbol " << symbol << ", size " << size << ", clip "
-                                                          << clip << " at " << testing::PrintToString(center);
+    for (int const width : {1, 2}) {
+        int const far = middle + width - 1;
+        ZO_Int_Rectangle const clips[] = {
+            {middle, far, 0, side - 1}, {0, side - 1, middle, far}, {middle, far, middle, far}};
+        for (int symbol = 0; symbol < Marker_Symbol_None; ++symbol) {
+            for (int const size : {10, 7, 3, -10}) {
+                use_marker(symbol, size);
+                for (int clip = 0; clip < 3; ++clip) {
+                    cropped.rendition.set_hard_clip(clips[clip]);
+                    for (int step = 0; step < 32; ++step) {
+                        float const across = 0.75f * float(step - 16) + (size == 7 ? 0.5f : 0);
+                        float const along = middle + 0.3f * float(step % 5);
+                        ZO_Point const center = clip == 0   ? ZO_Point(middle + across, along, 0)
+                                                : clip == 1 ? ZO_Point(along, middle + across, 0)
+                                                            : ZO_Point(middle + across, middle + 0.7f * across, 0);
+                        ASSERT_TRUE(looks_cropped_at(center))
+                            << "symbol " << symbol << ", size " << size << ", clip " << clip << " of width " << width
+                            << " at " << testing::PrintToString(center);
+                    }
                 }
             }
         }

@@ -66,13 +66,18 @@ TEST(Polygons, FillByTheEvenOddRuleAtEveryStageAndUnderEveryClip)
         for (ZO_DCI_Point const& p : integers)
             rounded.emplace_back(p.x, p.y, p.z);
 
-        for (int variant = 0; variant < 12; ++variant) {
-            int const stage = variant % 6;
-            bool const complex = variant >= 6;
+        // The last two stages cut to a column and to a row, where the pieces are the runs of whole pixels that the
+        // polygon rounded paints there, and the complex clip still cuts those.
+        for (int variant = 0; variant < 16; ++variant) {
+            int const stage = variant % 8;
+            bool const complex = variant >= 8;
             Canvas canvas(48, 48);
             if (complex)
                 canvas.rendition.set_complex_clip(stage % 2 ? region_of<double>(region) : region_of(region));
-            if (stage >= 4)
+            if (stage >= 6)
+                canvas.rendition.set_hard_clip(stage == 6 ? ZO_Int_Rectangle{21, 21, 2, 45}
+                                                          : ZO_Int_Rectangle{2, 45, 30, 30});
+            else if (stage >= 4)
                 canvas.rendition.set_hard_clip({10, 35, 14, 40});
             if (stage % 2)
                 canvas.draw(stage == 1 ? draw_dci_polygon : draw_2di_polygon, integers, nullptr);
@@ -85,6 +90,39 @@ TEST(Polygons, FillByTheEvenOddRuleAtEveryStageAndUnderEveryClip)
                                                    complex ? depth_inside(region, x, y) : INFINITY);
                                }))
                 << variant << testing::PrintToString(rounded);
+        }
+    }
+}
+
+// A complex clip whose border runs through a hard clip one or two pixels wide or high makes a corner on a steep edge of
+// the polygon. That corner rounds by half a pixel along the edge, which moves the row where the edge crosses the middle
+// of the column by many rows: the whole polygon under the same complex clip paints column 60 up to row 107, where the
+// polygon rounded first reaches only row 95. Turned over x = y, the same holds in a row.
+TEST(Polygons, UnderAComplexClipThatCutsAThinHardClipPaintWhatTheWholePaintsThere)
+{
+    struct Case {
+        Outline outline, region;
+        ZO_Int_Rectangle clip;
+    };
+    Outline const steep{{59.6f, 50, 0}, {70, 50, 0}, {70, 140, 0}, {61.4f, 140, 0}};
+    Outline const flat{{50, 59.6f, 0}, {50, 70, 0}, {140, 70, 0}, {140, 61.4f, 0}};
+    Case const cases[]{
+        {steep, box(60.1f, 210, -10, 210), {60, 60, 60, 140}},
+        {steep, box(60.1f, 210, -10, 210), {60, 61, 60, 140}},
+        {flat, box(-10, 210, 60.1f, 210), {60, 140, 60, 60}},
+        {flat, box(-10, 210, 60.1f, 210), {60, 140, 60, 61}},
+    };
+    for (Case const& each : cases) {
+        for (bool const integers : {false, true}) {
+            Canvas whole(200, 200), cropped(200, 200);
+            cropped.rendition.set_hard_clip(each.clip);
+            for (Canvas* canvas : {&whole, &cropped}) {
+                canvas->rendition.set_complex_clip(region_of(each.region));
+                integers ? canvas->draw(draw_2di_polygon, in_integers(each.outline), nullptr)
+                         : canvas->draw(draw_2d_polygon, each.outline, nullptr);
+            }
+            EXPECT_TRUE(looks_cropped_from(cropped, whole))
+                << testing::PrintToString(each.outline) << (integers ? " in integers" : "");
         }
     }
 }

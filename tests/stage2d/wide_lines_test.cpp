@@ -153,7 +153,9 @@ TEST(Wide_2D_Lines, CoverUnderAClipWhatTheWholeLineCoversThere)
 
 // In a hard clip one pixel wide, a pixel has neighbours only above and below it, so a piece that ends half a pixel
 // off its place leaves a gap of many rows where a steep line crosses the middle of the column. These lines lost such
-// rows in a column, in most families and at the 2DI stage; the last three are polygons that the DC stage triangulates.
+// rows in a column, in most families and at the 2DI stage; the three after the first ten are polygons that the DC
+// stage triangulates. Each is drawn under a complex clip that cuts nothing too, where most lost rows, and so did the
+// last four, one of them the only pixel of its clip.
 // Turned over x = y, they cross a row, where only their filled pieces are compared: the outlines are thin lines, which
 // have tests of their own. The DC pieces may reach one beyond the last column and top row, and no further.
 TEST(Wide_2D_Lines, LookCroppedInAClipOnePixelWideOrHigh)
@@ -161,6 +163,7 @@ TEST(Wide_2D_Lines, LookCroppedInAClipOnePixelWideOrHigh)
     struct Case {
         int weight;
         Points points;
+        ZO_Int_Rectangle clip{60, 60, 60, 140};
     };
     std::vector<Case> const cases{
         {3, {{159, 64.5f, 23}, {59.2f, 31.7f, 99}, {60, 140.9f, 87}}},
@@ -176,22 +179,30 @@ TEST(Wide_2D_Lines, LookCroppedInAClipOnePixelWideOrHigh)
         {3, {{44.1f, 144, 94}, {63.3f, 116.5f, 0}, {57.75f, 39.8f, 96}}},
         {5, {{47.25f, 162.3f, 60}, {63.5f, 128.5f, 91}, {57.25f, 39.6f, 7}}},
         {5, {{64.6f, 56.8f, 61}, {58.1f, 147, 65}, {25.4f, 155.5f, 93}}},
+        {3, {{56.6f, 31.6f, 27}, {64.2f, 114.9f, 8}}},
+        {3, {{58.75f, 64.3f, 66}, {62, 142.2f, 78}}},
+        {3, {{56, 39.5f, 71}, {59.6f, 135.7f, 19}}},
+        {3, {{99.7f, 102.7f, 7}, {98, 87.7f, 1}}, {100, 100, 100, 100}},
     };
-    for (bool const turned : {false, true}) {
-        ZO_Int_Rectangle const clip = turned ? ZO_Int_Rectangle{60, 140, 60, 60} : ZO_Int_Rectangle{60, 60, 60, 140};
-        auto const within_reach = [&](ZO_Point_D const& p) {
-            return clip.x0 <= p.x && p.x <= clip.x1 + 1 && clip.y0 <= p.y && p.y <= clip.y1 + 1;
-        };
+    for (auto const& [turned, complex] : {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
         for (Case const& each : cases) {
+            ZO_Int_Rectangle clip = each.clip;
             Points points = each.points;
-            if (turned)
+            if (turned) {
+                clip = {clip.y0, clip.y1, clip.x0, clip.x1};
                 std::ranges::for_each(points, [](ZO_Point& p) { std::swap(p.x, p.y); });
+            }
+            auto const within_reach = [&](ZO_Point_D const& p) {
+                return clip.x0 <= p.x && p.x <= clip.x1 + 1 && clip.y0 <= p.y && p.y <= clip.y1 + 1;
+            };
             // The families, and the 2DI stage, which is given the points rounded.
             for (int road = 0; road <= int(std::size(families)); ++road) {
                 Canvas whole(200, 200), cropped(200, 200);
                 for (Canvas* canvas : {&whole, &cropped}) {
                     canvas->rendition.set_line_weight(each.weight);
                     canvas->rendition.set_no_outline(turned);
+                    if (complex)
+                        canvas->rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
                 }
                 cropped.rendition.set_hard_clip(clip);
                 cropped.watch<ZO_Slot::draw_dc_polygon, ZO_Slot::draw_dc_polytriangle,
@@ -201,7 +212,8 @@ TEST(Wide_2D_Lines, LookCroppedInAClipOnePixelWideOrHigh)
                     road < int(std::size(families)) ? draw(*canvas, families[road], points)
                                                     : canvas->draw(ZO_Slot::draw_2di_polyline, in_integers(points));
                 EXPECT_TRUE(looks_cropped_from(cropped, whole))
-                    << "road " << road << ", weight " << each.weight << ": " << testing::PrintToString(points);
+                    << "road " << road << ", weight " << each.weight << (complex ? ", complex clip: " : ": ")
+                    << testing::PrintToString(points);
                 for (Call const& call : cropped.calls())
                     EXPECT_TRUE(std::ranges::all_of(call.points, within_reach)) << testing::PrintToString(call.points);
             }

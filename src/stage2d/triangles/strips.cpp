@@ -12,8 +12,8 @@ using namespace zorel;
 
 namespace {
 
-// What a clip one pixel wide or high shows of a triangle: its run along the line, as the rectangle that covers it,
-// which carries at each end what the triangle carries where the line enters and leaves it.
+// What one line of a clip one or two pixels wide or high shows of a triangle: its run along the line, as the rectangle
+// that covers it, which carries at each end what the triangle carries where the line enters and leaves it.
 void draw_run(Target target, Thin_Clip const& thin, Triangle<float> const& triangle, bool perspective)
 {
     auto const& vertices = triangle.vertices;
@@ -46,8 +46,11 @@ void draw_clipped_triangle(Target target, Triangle<float> const& triangle)
 {
     ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
     bool const perspective = has_perspective_parameters(*target.rendition);
-    if (std::optional const thin = Thin_Clip::of(clip))
-        return draw_run(target, *thin, triangle, perspective);
+    if (Thin_Lines const lines = Thin_Clip::lines_of(clip); !lines.empty()) {
+        for (Thin_Clip const& line : lines)
+            draw_run(target, line, triangle, perspective);
+        return;
+    }
 
     // A pixel's square reaches one beyond its coordinates.
     Bounds const area{double(clip.x0), clip.x1 + 1.0, double(clip.y0), clip.y1 + 1.0};
