@@ -1,5 +1,6 @@
 #include "raster/clip_region.h"
 #include "raster/converted_points.h"
+#include "raster/markers/glyphs.h"
 #include "raster/polygons/pieces.h"
 #include "raster/shapes.h"
 #include "raster/vertex.h"
@@ -119,41 +120,64 @@ void fill_runs(Target target, Thin_Lines const& lines, int count, ZO_DCI_Point c
     fill.finish();
 }
 
-// The lines of a clip one or two pixels wide or high along which a polygon of whole points is filled by runs, if that
-// is the hard clip. None under a hatch, which is drawn from the boxes of the pieces.
-Thin_Lines clip_for_runs(ZO_Rendition const& rendition)
+// The lines along which a polygon of whole points is filled by runs: those of a hard clip one or two pixels wide or
+// high, or, for an area of a glyph, those of the part of the hard clip in which it paints, when that part is. A piece
+// cut there may be less than a pixel across both ways, and the DC stage, rounding its cut corners, would lose pixels
+// that the whole paints. None under a hatch, which is drawn from the boxes of the pieces.
+Thin_Lines clip_for_runs(ZO_Rendition const& rendition, int count, ZO_DCI_Point const* whole)
 {
     if (rendition.face().pattern == Face_Pattern_Hatch)
         return {};
-    return Thin_Clip::lines_of(rendition.hard_clip());
+    if (Thin_Lines const lines = Thin_Clip::lines_of(rendition.hard_clip()); !lines.empty())
+        return lines;
+    if (!Glyph_Fill_Scope::fills_glyph(&rendition))
+        return {};
+    return Thin_Clip::lines_near(rendition.hard_clip(), {whole, std::size_t(count)});
+}
+
+// Fills a polygon by runs, from its points rounded, if clip_for_runs finds lines for it, and says whether it did. A
+// complex clip leaves those points wherever it does not cut the polygon, so they are taken even then: a piece whose
+// corners move by half a pixel would lose whole runs there.
+bool drawn_in_runs(Target target, int count, ZO_Point const* points, ZO_RGB32 const* color)
+{
+    Scratch<ZO_DCI_Point> whole(count);
+    if (!whole || !round_within_safe_range(count, points, whole.data()))
+        return false;
+    Thin_Lines const lines = clip_for_runs(*target.rendition, count, whole.data());
+    if (!lines.empty())
+        fill_runs(target, lines, count, whole.data(), points, color);
+    return !lines.empty();
+}
+
+bool drawn_in_runs(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
+{
+    Thin_Lines const lines = clip_for_runs(*target.rendition, count, points);
+    if (lines.empty())
+        return false;
+    if (Float_Points const given(count, points); given)
+        fill_runs(target, lines, count, points, given.data(), color);
+    return true;
 }
 
 // Without a complex clip, a whole polygon is filled between its points rounded. So its pieces are cut from those, where
 // they can be rounded, and not from the points as given, which may lie on the other side of a pixel's border. A complex
-// clip cuts the points as given, and the pieces are rounded after; but the runs of a clip one or two pixels wide or
-// high are found from the points rounded even then, as the clip leaves those wherever it does not cut the polygon, and
-// a piece whose corners move by half a pixel would lose whole runs there.
+// clip cuts the points as given, and the pieces are rounded after.
 void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 const* color)
 {
-    Thin_Lines const lines = clip_for_runs(*target.rendition);
-    bool const rounded_whole = !lines.empty() || !target.rendition->transform().complex_clip;
+    if (drawn_in_runs(target, count, points, color))
+        return;
+    bool const rounded_whole = !target.rendition->transform().complex_clip;
     Scratch<ZO_DCI_Point> whole(rounded_whole ? count : 0);
     if (!rounded_whole || !whole || !round_within_safe_range(count, points, whole.data()))
         cut_to_clips(target, count, points, color);
-    else if (!lines.empty())
-        fill_runs(target, lines, count, whole.data(), points, color);
     else
         cut_to_clips(target, count, whole.data(), color);
 }
 
 void round_and_cut(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
 {
-    if (Thin_Lines const lines = clip_for_runs(*target.rendition); !lines.empty()) {
-        if (Float_Points const given(count, points); given)
-            fill_runs(target, lines, count, points, given.data(), color);
-    } else {
+    if (!drawn_in_runs(target, count, points, color))
         cut_to_clips(target, count, points, color);
-    }
 }
 
 // Whether a polygon whose points all lie outside the hard clip, some beyond the same edge, paints nothing in it. A fill
