@@ -267,7 +267,10 @@ inline ZO_Int_Rectangle painted_part(ZO_Int_Rectangle const& clip, std::span<ZO_
         auto const keep = [&](double step, double room) {
             if (step == 0)
                 return room >= 0;
-            (step < 0 ? enter : leave) = step < 0 ? std::max(enter, room / step) : std::min(leave, room / step);
+            if (step < 0)
+                enter = std::max(enter, room / step);
+            else
+                leave = std::min(leave, room / step);
             return enter <= leave;
         };
         if (keep(-dx, a.u - left) && keep(dx, right - a.u) && keep(-dy, a.v - bottom) && keep(dy, top - a.v)) {
