@@ -242,11 +242,11 @@ inline Thin_Lines Thin_Clip::lines_of(ZO_Int_Rectangle const& clip)
     return lines;
 }
 
-// The pixels of a clip in which a primitive of whole points can paint. Its part in the clip's area is bounded by the
-// pieces of its edges inside the area and by the area's border where that lies inside it, so the box of that part is
-// the box of those pieces and of the area's corners that the primitive winds round; by the nonzero rule, which takes
-// in at least as much as the even-odd rule. A pixel is painted where its middle column or its row, within a walk's
-// rounding, lies inside, and so within the pixels that this box reaches into.
+// The pixels of a clip, which holds some, in which a primitive of whole points can paint. Its part in the clip's area
+// is bounded by the pieces of its edges inside the area and by the area's border where that lies inside it, so the box
+// of that part is the box of those pieces and of the area's corners that the primitive winds round; by the nonzero
+// rule, which takes in at least as much as the even-odd rule. A pixel is painted where its middle column or its row,
+// within a walk's rounding, lies inside, and so within the pixels that this box reaches into.
 inline ZO_Int_Rectangle painted_part(ZO_Int_Rectangle const& clip, std::span<ZO_DCI_Point const> points)
 {
     double const left = clip.x0, right = clip.x1 + 1.0, bottom = clip.y0, top = clip.y1 + 1.0;
@@ -301,6 +301,8 @@ inline ZO_Int_Rectangle painted_part(ZO_Int_Rectangle const& clip, std::span<ZO_
 
 inline Thin_Lines Thin_Clip::lines_near(ZO_Int_Rectangle const& clip, std::span<ZO_DCI_Point const> points)
 {
+    if (clip.empty())
+        return {};
     ZO_Int_Rectangle const part = painted_part(clip, points);
     if (part.empty() || (std::int64_t(part.x1) - part.x0 > 1 && std::int64_t(part.y1) - part.y0 > 1))
         return {};

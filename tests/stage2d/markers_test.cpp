@@ -173,6 +173,20 @@ TEST(Markers, FilledWhereTheClipLeavesASliverKeepItsPixels)
     }
 }
 
+// A hard clip whose edges have crossed holds no pixel, though a filled symbol reaches beyond both of them.
+TEST(Markers, FilledInAHardClipWithCrossedEdgesDrawNothing)
+{
+    for (ZO_Int_Rectangle const& clip : {ZO_Int_Rectangle{110, 90, 90, 110}, {60, 140, 110, 90}}) {
+        for (int const symbol : {Marker_Symbol_Filled_Square, Marker_Symbol_Filled_Triangle_Up}) {
+            Canvas canvas = marker_canvas(200, symbol, 20);
+            canvas.rendition.set_hard_clip_unrestricted(clip);
+            ZO_Point const center(100, 100, 0);
+            canvas.draw(draw_2d_polymarker, 1, &center);
+            EXPECT_EQ(canvas.painted_pixels(), 0) << "symbol " << symbol;
+        }
+    }
+}
+
 // The filled symbols at sizes 1 to 6, placed on a grid round each corner of a hard clip, where what the clip leaves of
 // them is often a sliver. The grid's steps are not whole pixels, so the symbols' corners fall anywhere in a pixel.
 TEST(Markers, FilledAndSmallLookCroppedRoundEachCornerOfTheClip)
