@@ -1,5 +1,6 @@
 #include "raster/clip_region.h"
 #include "raster/converted_points.h"
+#include "raster/markers/glyphs.h"
 #include "raster/polygons/pieces.h"
 #include "raster/shapes.h"
 #include "raster/vertex.h"
@@ -114,13 +115,20 @@ void fill_runs(Target target, Thin_Lines const& lines, int count, ZO_DCI_Point c
     fill.finish();
 }
 
-// The lines of a clip one or two pixels wide or high along which a polygon of whole points is filled by runs, if that
-// is the hard clip. None under a hatch, which is drawn from the boxes of the pieces.
-Thin_Lines clip_for_runs(ZO_Rendition const& rendition)
+// The lines along which a polygon is filled by runs: those of a hard clip one or two pixels wide or high, or, for an
+// area of a glyph, those of the part of the hard clip in which its points rounded, `whole`, paint, when that part is.
+// A piece cut there may be less than a pixel across both ways, and the DC stage, rounding its cut corners, would lose
+// pixels that the whole paints. None under a hatch, which is drawn from the boxes of the pieces, nor for a glyph's area
+// whose points cannot be rounded (`whole` null).
+Thin_Lines clip_for_runs(ZO_Rendition const& rendition, int count, ZO_DCI_Point const* whole)
 {
     if (rendition.face().pattern == Face_Pattern_Hatch)
         return {};
-    return Thin_Clip::lines_of(rendition.hard_clip());
+    if (Thin_Lines const lines = Thin_Clip::lines_of(rendition.hard_clip()); !lines.empty())
+        return lines;
+    if (!whole || !Glyph_Fill_Scope::fills_glyph(&rendition))
+        return {};
+    return Thin_Clip::lines_near(rendition.hard_clip(), {whole, std::size_t(count)});
 }
 
 // A piece that a complex clip leaves of a polygon, which goes on to a clip one or two pixels wide or high as the
@@ -168,15 +176,17 @@ void fill_region_runs(Target target, Thin_Lines const& lines, int count, ZO_Poin
 }
 
 // Without a complex clip, a whole polygon is filled between its points rounded. So its pieces are cut from those, where
-// they can be rounded, and not from the points as given, which may lie on the other side of a pixel's border.
+// they can be rounded, and not from the points as given, which may lie on the other side of a pixel's border. A complex
+// clip cuts the points as given, and the pieces are rounded after.
 void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 const* color)
 {
-    Thin_Lines const lines = clip_for_runs(*target.rendition);
+    Scratch<ZO_DCI_Point> whole(count);
+    bool const rounded = whole && round_within_safe_range(count, points, whole.data());
+    Thin_Lines const lines = clip_for_runs(*target.rendition, count, rounded ? whole.data() : nullptr);
     bool const complex = bool(target.rendition->transform().complex_clip);
     if (complex && !lines.empty())
-        return fill_region_runs(target, lines, count, points, color);
-    Scratch<ZO_DCI_Point> whole(complex ? 0 : count);
-    if (complex || !whole || !round_within_safe_range(count, points, whole.data()))
+        fill_region_runs(target, lines, count, points, color);
+    else if (complex || !rounded)
         cut_to_clips(target, count, points, color);
     else if (!lines.empty())
         fill_runs(target, lines, count, whole.data(), points, color);
@@ -186,7 +196,7 @@ void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 co
 
 void round_and_cut(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
 {
-    Thin_Lines const lines = clip_for_runs(*target.rendition);
+    Thin_Lines const lines = clip_for_runs(*target.rendition, count, points);
     if (lines.empty())
         return cut_to_clips(target, count, points, color);
     Float_Points const given(count, points);

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 // A hard clip one pixel wide or high has all its pixels on its border, where each has neighbours only along the clip.
@@ -71,6 +73,10 @@ class Thin_Clip {
 public:
     // The lines of a clip one or two pixels wide or high, in order, and none for any other clip.
     static Thin_Lines lines_of(ZO_Int_Rectangle const& clip);
+
+    // The lines of the part of a clip in which a primitive of whole points can paint, when that part is one or two
+    // pixels wide or high; none when it is wider and higher, or holds no pixel.
+    static Thin_Lines lines_near(ZO_Int_Rectangle const& clip, std::span<ZO_DCI_Point const> points);
 
     // Where the edge from a to b crosses the line, if it does. An end that lies on the row counts as lying below it,
     // as the row that an edge ends on is not walked. The point is found from the end below the line, so two
@@ -234,6 +240,73 @@ inline Thin_Lines Thin_Clip::lines_of(ZO_Int_Rectangle const& clip)
         lines.add(row(clip.y1));
     }
     return lines;
+}
+
+// The pixels of a clip, which holds some, in which a primitive of whole points can paint. Its part in the clip's area
+// is bounded by the pieces of its edges inside the area and by the area's border where that lies inside it, so the box
+// of that part is the box of those pieces and of the area's corners that the primitive winds round; by the nonzero
+// rule, which takes in at least as much as the even-odd rule. A pixel is painted where its middle column or its row,
+// within a walk's rounding, lies inside, and so within the pixels that this box reaches into.
+inline ZO_Int_Rectangle painted_part(ZO_Int_Rectangle const& clip, std::span<ZO_DCI_Point const> points)
+{
+    double const left = clip.x0, right = clip.x1 + 1.0, bottom = clip.y0, top = clip.y1 + 1.0;
+    double low_x = right, high_x = left, low_y = top, high_y = bottom;
+    auto const take = [&](double x, double y) {
+        x = std::clamp(x, left, right);
+        y = std::clamp(y, bottom, top);
+        low_x = std::min(low_x, x), high_x = std::max(high_x, x);
+        low_y = std::min(low_y, y), high_y = std::max(high_y, y);
+    };
+    auto const planar = [](ZO_DCI_Point const& point) { return Planar_Point{double(point.x), double(point.y)}; };
+
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Planar_Point const a = planar(points[i]), b = planar(points[(i + 1) % points.size()]);
+        double const dx = b.u - a.u, dy = b.v - a.v;
+        double enter = 0, leave = 1;
+        // Keeps the stretch of the edge where step * t <= room.
+        auto const keep = [&](double step, double room) {
+            if (step == 0)
+                return room >= 0;
+            if (step < 0)
+                enter = std::max(enter, room / step);
+            else
+                leave = std::min(leave, room / step);
+            return enter <= leave;
+        };
+        if (keep(-dx, a.u - left) && keep(dx, right - a.u) && keep(-dy, a.v - bottom) && keep(dy, top - a.v)) {
+            take(a.u + enter * dx, a.v + enter * dy);
+            take(a.u + leave * dx, a.v + leave * dy);
+        }
+    }
+    for (Planar_Point const corner :
+         {Planar_Point{left, bottom}, Planar_Point{right, bottom}, Planar_Point{right, top}, Planar_Point{left, top}}) {
+        int winding = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            Planar_Point const a = planar(points[i]), b = planar(points[(i + 1) % points.size()]);
+            if (a.v <= corner.v && b.v > corner.v && orientation(a, b, corner) > 0)
+                ++winding;
+            else if (a.v > corner.v && b.v <= corner.v && orientation(a, b, corner) < 0)
+                --winding;
+        }
+        if (winding != 0)
+            take(corner.u, corner.v);
+    }
+    // None when nothing was taken, or the part has no width or height.
+    double const first_x = std::floor(low_x), last_x = std::ceil(high_x) - 1;
+    double const first_y = std::floor(low_y), last_y = std::ceil(high_y) - 1;
+    if (first_x > last_x || first_y > last_y)
+        return {0, -1, 0, -1};
+    return {int(first_x), int(last_x), int(first_y), int(last_y)};
+}
+
+inline Thin_Lines Thin_Clip::lines_near(ZO_Int_Rectangle const& clip, std::span<ZO_DCI_Point const> points)
+{
+    if (clip.empty())
+        return {};
+    ZO_Int_Rectangle const part = painted_part(clip, points);
+    if (part.empty() || (std::int64_t(part.x1) - part.x0 > 1 && std::int64_t(part.y1) - part.y0 > 1))
+        return {};
+    return lines_of(part);
 }
 
 } // namespace zorel

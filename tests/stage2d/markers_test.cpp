@@ -127,6 +127,104 @@ TEST(Markers, CutByAClipOneOrTwoPixelsWideOrHighKeepItsPixels)
     }
 }
 
+// Placements in the hard clip {60, 140, 60, 140} where a filled symbol once lost a pixel at a corner of the clip or at
+// its own tip: what the clip left of it there was less than a pixel or two across, and its corners on the clip's edges
+// rounded away from the pixels that the whole symbol paints. A complex clip that cuts nothing changes nothing.
+TEST(Markers, FilledWhereTheClipLeavesASliverKeepItsPixels)
+{
+    struct Case {
+        int symbol, size;
+        ZO_Point center;
+        bool complex;
+    };
+    Case const cases[]{
+        {Marker_Symbol_Filled_Triangle_Left, 3, {143.25f, 109.9f, 14}, false},
+        {Marker_Symbol_Filled_Triangle_Right_Tip, 3, {62.5f, 58.5f, 37}, false},
+        {Marker_Symbol_Filled_Triangle_Up_Tip, -14, {142, 136.5f, 46}, false},
+        {Marker_Symbol_Filled_Triangle_Down_Tip, 3, {142.2f, 115, 0}, false},
+        {Marker_Symbol_Filled_Triangle_Left_Tip, -2, {60.6f, 76.6f, 8}, false},
+        {Marker_Symbol_Filled_Triangle_Right, -3, {143.25f, 85.9f, 56}, false},
+        {Marker_Symbol_Filled_Triangle_Up, -7, {141.3f, 145.7f, 16}, false},
+        {Marker_Symbol_Filled_Diamond, 1, {141.3f, 89.5f, 69}, true},
+        {Marker_Symbol_Filled_Diamond, 6, {54.9f, 100.5f, 1}, true},
+        {Marker_Symbol_Filled_Diamond, -15, {47.5f, 57.5f, 21}, true},
+        {Marker_Symbol_Filled_Triangle_Left, -12, {54, 143.1f, 75}, true},
+        {Marker_Symbol_Filled_Triangle_Right_Tip, 9, {72.25f, 53.5f, 8}, true},
+    };
+    ZO_Int_Rectangle const clip{60, 140, 60, 140};
+    for (Case const& each : cases) {
+        Canvas whole = marker_canvas(200, each.symbol, each.size), cropped = marker_canvas(200, each.symbol, each.size);
+        cropped.rendition.set_hard_clip(clip);
+        if (each.complex)
+            for (Canvas* canvas : {&whole, &cropped})
+                canvas->rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+        cropped.watch<draw_dc_polygon, draw_dc_polytriangle, draw_dc_colorized_polytriangle>();
+        whole.draw(draw_2d_polymarker, 1, &each.center);
+        cropped.draw(draw_2d_polymarker, 1, &each.center);
+        SCOPED_TRACE(testing::Message() << "symbol " << each.symbol << ", size " << each.size << " at "
+                                        << testing::PrintToString(each.center)
+                                        << (each.complex ? ", under a complex clip" : ""));
+        EXPECT_TRUE(looks_cropped_from(cropped, whole));
+        // The filled pieces reach one beyond the last column and the top row, and no further.
+        for (Call const& call : cropped.calls())
+            for (ZO_Point_D const& p : call.points)
+                EXPECT_TRUE(clip.x0 <= p.x && p.x <= clip.x1 + 1 && clip.y0 <= p.y && p.y <= clip.y1 + 1)
+                    << testing::PrintToString(p);
+    }
+}
+
+// A hard clip whose edges have crossed holds no pixel, though a filled symbol reaches beyond both of them.
+TEST(Markers, FilledInAHardClipWithCrossedEdgesDrawNothing)
+{
+    for (ZO_Int_Rectangle const& clip : {ZO_Int_Rectangle{110, 90, 90, 110}, {60, 140, 110, 90}}) {
+        for (int const symbol : {Marker_Symbol_Filled_Square, Marker_Symbol_Filled_Triangle_Up}) {
+            Canvas canvas = marker_canvas(200, symbol, 20);
+            canvas.rendition.set_hard_clip_unrestricted(clip);
+            ZO_Point const center(100, 100, 0);
+            canvas.draw(draw_2d_polymarker, 1, &center);
+            EXPECT_EQ(canvas.painted_pixels(), 0) << "symbol " << symbol;
+        }
+    }
+}
+
+// The filled symbols at sizes 1 to 6, placed on a grid round each corner of a hard clip, where what the clip leaves of
+// them is often a sliver. The grid's steps are not whole pixels, so the symbols' corners fall anywhere in a pixel.
+TEST(Markers, FilledAndSmallLookCroppedRoundEachCornerOfTheClip)
+{
+    constexpr int side = 40, low = 12, high = 27;
+    constexpr float step = 0.9f, reach = 7;
+    int const filled[] = {Marker_Symbol_Filled_Square,         Marker_Symbol_Filled_Diamond,
+                          Marker_Symbol_Filled_Triangle_Up,    Marker_Symbol_Filled_Triangle_Up_Tip,
+                          Marker_Symbol_Filled_Triangle_Down,  Marker_Symbol_Filled_Triangle_Down_Tip,
+                          Marker_Symbol_Filled_Triangle_Left,  Marker_Symbol_Filled_Triangle_Left_Tip,
+                          Marker_Symbol_Filled_Triangle_Right, Marker_Symbol_Filled_Triangle_Right_Tip};
+    Canvas whole(side, side), cropped(side, side);
+    cropped.rendition.set_hard_clip({low, high, low, high});
+    for (int const symbol : filled) {
+        for (int size = 1; size <= 6; ++size) {
+            for (Canvas* canvas : {&whole, &cropped}) {
+                canvas->rendition.set_marker_symbol(symbol);
+                canvas->rendition.set_marker_size(size);
+            }
+            for (float const corner_x : {float(low), high + 1.0f}) {
+                for (float const corner_y : {float(low), high + 1.0f}) {
+                    for (float dx = -reach; dx <= reach; dx += step) {
+                        for (float dy = -reach; dy <= reach; dy += step) {
+                            ZO_Point const center(corner_x + dx, corner_y + dy, 0);
+                            whole.clear();
+                            cropped.clear();
+                            whole.draw(draw_2d_polymarker, 1, &center);
+                            cropped.draw(draw_2d_polymarker, 1, &center);
+                            ASSERT_TRUE(looks_cropped_from(cropped, whole))
+                                << "symbol " << symbol << ", size " << size << " at " << testing::PrintToString(center);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Every symbol at sizes 10, 7 and -10, each placed every 3 pixels across each border of the hard clip in turn, from 16
 // pixels outside it to 17 inside, under a "Line Thickness" of 1, 2, 3 or 5. Size 7 lies half a pixel off the pixels'
 // middles, and size -10 is drawn from integers.

@@ -33,7 +33,8 @@ enum ZO_Glyph_Instruction : signed char {
 
 // Draws one marker in thin, solid lines. A null glyph means that of the rendition's symbol, and a null colour the
 // rendition's. Unless it is drawn `through_2d`, the actions that clip, the marker must lie inside the hard clip
-// rectangle.
+// rectangle. Drawn through them, a filled area of which the hard clip shows no more than two columns or two rows goes
+// on as rectangles of whole pixels, the runs that the whole area paints there, as in a clip that narrow.
 ZOREL_API void ZR_Draw_Marker_Glyph(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                                     ZO_Point const* where, signed char const* glyph, ZO_RGB32 const* color,
                                     bool through_2d);

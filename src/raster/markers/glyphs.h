@@ -2,6 +2,10 @@
 
 #include <zorel/state/attribute_blocks.h>
 
+#include <utility>
+
+class ZO_Rendition;
+
 // The programs of the built-in marker symbols. zorel/raster/markers.h describes their form.
 namespace zorel {
 
@@ -17,5 +21,24 @@ signed char const* glyph_of(ZO_Marker_Symbol symbol);
 
 // The farthest that a marker's glyph gets from its point along x or y, in pixels.
 double glyph_reach(ZO_Marker_Data const& marker);
+
+// Marks, for its scope and on its thread, the rendition on which a glyph fills its areas. Such an area stands alone,
+// with no neighbour whose edges it must share. So where the hard clip leaves a sliver of it that the DC stage would
+// round to nothing, it can go on as the pixels that the whole area paints there; a mesh cannot, as its neighbours'
+// pieces, rounded, would no longer meet it.
+class Glyph_Fill_Scope {
+public:
+    explicit Glyph_Fill_Scope(ZO_Rendition const* rendition) : previous_(std::exchange(current, rendition)) {}
+    ~Glyph_Fill_Scope() { current = previous_; }
+    Glyph_Fill_Scope(Glyph_Fill_Scope const&) = delete;
+    Glyph_Fill_Scope& operator=(Glyph_Fill_Scope const&) = delete;
+
+    // Whether the rendition is the one on which a glyph is filling its areas.
+    static bool fills_glyph(ZO_Rendition const* rendition) { return rendition && rendition == current; }
+
+private:
+    static inline thread_local ZO_Rendition const* current = nullptr;
+    ZO_Rendition const* previous_;
+};
 
 } // namespace zorel

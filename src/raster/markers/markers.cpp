@@ -141,6 +141,7 @@ void ZR_Draw_Marker_Glyph(ZO_Renderer_Data const* renderer, ZO_Rendition const* 
         return;
     ZO_Rendition plain = *rendition;
     plain.use_plain_form(1);
+    Glyph_Fill_Scope const filling(&plain);
     Glyph_Pen({renderer, &plain}, *where, program, color, through_2d).run();
 }
 

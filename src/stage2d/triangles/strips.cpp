@@ -1,4 +1,5 @@
 #include "raster/converted_points.h"
+#include "raster/markers/glyphs.h"
 #include "raster/shapes.h"
 #include "raster/unprojection.h"
 #include "stage2d/containment.h"
@@ -42,11 +43,28 @@ void draw_run(Target target, Thin_Clip const& thin, Triangle<float> const& trian
     send_clipped_strip(target, strip.count(), strip.points(), strip.attributes(true));
 }
 
+// The lines along which a triangle goes on as runs: those of a hard clip one or two pixels wide or high, or, for an
+// area of a glyph, those of the part of the hard clip in which the triangle, rounded, paints, when that part is. A
+// piece cut there may be less than a pixel across both ways, and round to nothing where the whole paints.
+Thin_Lines runs_for(ZO_Rendition const& rendition, Triangle<float> const& triangle)
+{
+    ZO_Int_Rectangle const& clip = rendition.hard_clip();
+    if (Thin_Lines const lines = Thin_Clip::lines_of(clip);
+        !lines.empty() || !Glyph_Fill_Scope::fills_glyph(&rendition))
+        return lines;
+    auto const& vertices = triangle.vertices;
+    std::array const points{vertices[0].point, vertices[1].point, vertices[2].point};
+    std::array<ZO_DCI_Point, 3> whole;
+    if (!triangle.is_finite() || !round_within_safe_range(3, points.data(), whole.data()))
+        return {};
+    return Thin_Clip::lines_near(clip, whole);
+}
+
 void draw_clipped_triangle(Target target, Triangle<float> const& triangle)
 {
     ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
     bool const perspective = has_perspective_parameters(*target.rendition);
-    if (Thin_Lines const lines = Thin_Clip::lines_of(clip); !lines.empty()) {
+    if (Thin_Lines const lines = runs_for(*target.rendition, triangle); !lines.empty()) {
         for (Thin_Clip const& line : lines)
             draw_run(target, line, triangle, perspective);
         return;
