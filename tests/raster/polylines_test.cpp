@@ -1,4 +1,4 @@
-#include "support/canvas.h"
+#include "support/outlines.h"
 #include "support/spy_material.h"
 
 #include <algorithm>
@@ -80,6 +80,30 @@ TEST(DCI_Polylines, GoToTheDCActionInPiecesUnderAComplexClip)
         EXPECT_FALSE(canvas.calls()[0].rendition.transform().complex_clip);
         EXPECT_TRUE(canvas.rendition.transform().complex_clip);
         EXPECT_NEAR(canvas.at(8, 0).depth, 800'000, 1);
+    }
+}
+
+// A region that holds a polyline cuts nothing from it, and its pieces keep to the polyline's own points: where it
+// crosses itself, or closes, it paints what it paints without the region.
+TEST(DCI_Polylines, UnderAComplexClipThatHoldsThemPaintWhatTheyPaintWithout)
+{
+    Whole_Points const lines[] = {{{167, 97, 0}, {59, 100, 0}, {140, 92, 0}, {140, 101, 0}},
+                                  {{130, 146, 0}, {147, 61, 0}, {155, 108, 0}, {111, 22, 0}},
+                                  {{20, 20, 0}, {90, 37, 0}, {31, 61, 0}, {77, 5, 0}, {20, 20, 0}}};
+    Canvas plain(200, 200), held(200, 200);
+    held.rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+    held.watch<ZO_Slot::draw_dc_polyline>();
+    for (Whole_Points const& line : lines) {
+        plain.clear();
+        held.clear();
+        for (Canvas const* canvas : {&plain, &held})
+            canvas->draw(ZO_Slot::draw_dci_polyline, line);
+        EXPECT_TRUE(held.art() == plain.art()) << testing::PrintToString(line);
+        for (Call const& call : held.calls())
+            for (ZO_Point_D const& point : call.points)
+                EXPECT_TRUE(std::ranges::any_of(
+                    line, [&](ZO_DCI_Point const& given) { return point.x == given.x && point.y == given.y; }))
+                    << testing::PrintToString(point) << " in " << testing::PrintToString(line);
     }
 }
 
