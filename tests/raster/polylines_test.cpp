@@ -107,6 +107,37 @@ TEST(DCI_Polylines, UnderAComplexClipThatHoldsThemPaintWhatTheyPaintWithout)
     }
 }
 
+// A region that cuts a polyline where it meets the region's border on pixel centres leaves the rest as it is: between
+// the cuts, each piece runs through the polyline's own points, not through those where it crosses itself.
+TEST(DCI_Polylines, UnderAComplexClipThatCutsThemKeepTheirOwnPointsBetweenTheCuts)
+{
+    // Each crosses itself between pixel centres and leaves the region through (20, y) with a whole y.
+    Whole_Points const lines[] = {{{0, 0, 0}, {30, 12, 0}, {30, 1, 0}, {0, 13, 0}},
+                                  {{0, 13, 0}, {25, 3, 0}, {25, 12, 0}, {0, 2, 0}}};
+    int const border = 20;
+    Canvas plain(32, 14), cut(32, 14);
+    cut.rendition.set_complex_clip(region_of(box(-1, float(border), -1, 14)));
+    cut.watch<ZO_Slot::draw_dc_polyline>();
+    for (Whole_Points const& line : lines) {
+        plain.clear();
+        cut.clear();
+        for (Canvas const* canvas : {&plain, &cut})
+            canvas->draw(ZO_Slot::draw_dci_polyline, line);
+        // The border column holds the ends of the pieces, which need not be drawn.
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < border; ++x)
+                EXPECT_EQ(cut.at(x, y).hits > 0, plain.at(x, y).hits > 0)
+                    << "pixel " << x << ", " << y << " of " << testing::PrintToString(line);
+        for (Call const& call : cut.calls())
+            for (std::size_t i = 1; i + 1 < call.points.size(); ++i)
+                EXPECT_TRUE(std::ranges::any_of(line,
+                                                [&](ZO_DCI_Point const& given) {
+                                                    return call.points[i].x == given.x && call.points[i].y == given.y;
+                                                }))
+                    << testing::PrintToString(call.points[i]) << " in " << testing::PrintToString(line);
+    }
+}
+
 // The canvas itself fails the test when a row leaves the hard clip.
 TEST(DCI_Polylines, StayInTheHardClipWhereEdgesOfTheComplexClipFromFarAwayCrossOnThem)
 {
