@@ -107,6 +107,48 @@ TEST(DCI_Polylines, UnderAComplexClipThatHoldsThemPaintWhatTheyPaintWithout)
     }
 }
 
+// A region whose border only touches a polyline, at the tip of a notch that reaches down or up to it between the
+// pixel centres, cuts nothing from it either; nor does one whose notch cuts a sliver from it far too short to show.
+TEST(DCI_Polylines, UnderAComplexClipThatOnlyTouchesThemPaintWhatTheyPaintWithout)
+{
+    auto const notched = [](ZO_Point tip, bool from_above) {
+        float const edge = from_above ? 120 : -20;
+        Outline region{{-20, -20, 0}, {120, -20, 0}, {120, 120, 0}, {-20, 120, 0}};
+        Outline const notch{{tip.x + 0.25f, edge, 0}, tip, {tip.x - 0.25f, edge, 0}};
+        region.insert(region.begin() + (from_above ? 3 : 1), notch.begin(), notch.end());
+        if (!from_above)
+            std::reverse(region.begin() + 1, region.begin() + 4);
+        return region;
+    };
+    ZO_Point const touch{15.5f, 6.2f, 0}, sliver{82.6f, 36.9f, 0};
+    struct Case {
+        Outline region;
+        Whole_Points line;
+    };
+    Case const cases[] = {
+        {notched(touch, true), {{0, 0, 0}, {30, 12, 0}}},
+        {notched(touch, false), {{0, 0, 0}, {30, 12, 0}}},
+        {notched(touch, true), {{0, 12, 0}, {30, 0, 0}, {30, 12, 0}, {0, 0, 0}}},
+        {notched(sliver, true), {{79, 18, 0}, {91, 81, 0}}},
+        {notched(sliver, false), {{79, 18, 0}, {91, 81, 0}}},
+    };
+    Canvas plain(100, 100), touched(100, 100);
+    touched.watch<ZO_Slot::draw_dc_polyline>();
+    for (Case const& each : cases) {
+        plain.clear();
+        touched.clear();
+        touched.rendition.set_complex_clip(region_of(each.region));
+        for (Canvas const* canvas : {&plain, &touched})
+            canvas->draw(ZO_Slot::draw_dci_polyline, each.line);
+        EXPECT_TRUE(touched.art() == plain.art()) << testing::PrintToString(each.region);
+        for (Call const& call : touched.calls())
+            for (ZO_Point_D const& point : call.points)
+                EXPECT_TRUE(std::ranges::any_of(
+                    each.line, [&](ZO_DCI_Point const& given) { return point.x == given.x && point.y == given.y; }))
+                    << testing::PrintToString(point) << " in " << testing::PrintToString(each.line);
+    }
+}
+
 // A region that cuts a polyline where it meets the region's border on pixel centres leaves the rest as it is: between
 // the cuts, each piece runs through the polyline's own points, not through those where it crosses itself.
 TEST(DCI_Polylines, UnderAComplexClipThatCutsThemKeepTheirOwnPointsBetweenTheCuts)
