@@ -1,4 +1,5 @@
 #include "raster/clip_region.h"
+#include "raster/converted_points.h"
 #include "raster/curve.h"
 #include "raster/lines/wide_lines.h"
 
@@ -30,36 +31,39 @@ template <class Point> void stroke(Target target, int count, Point const* points
                         [&](auto const& family) { target.send_clipped(family.polyline, count, points, family); });
 }
 
-bool is_uncut(ZO_Contour_Set const& kept, Curve_Points<ZO_Point> const& outline)
+bool is_uncut(ZO_Contour_Set const& kept, int count, ZO_Point const* outline)
 {
-    int const last = outline.arc_count - 1;
-    return kept.contour_count() == 1 && kept.point_count() == outline.arc_count && kept.points()[0] == outline[0] &&
+    int const last = count - 1;
+    return kept.contour_count() == 1 && kept.point_count() == count && kept.points()[0] == outline[0] &&
            kept.points()[last] == outline[last];
 }
 
 template <class Point> void draw_arc_in_complex_clip(Target target, Curve<Point> const& curve, ZO_RGB32 const* color)
 {
-    Curve_Points<ZO_Point> const outline(curve.in_floats());
-    if (!outline)
+    // The arc is cut from the whole points that it is drawn through without a region, so that where the region does
+    // not cut it, it paints what it paints there without one.
+    Curve_Points<ZO_DCI_Point> const whole(curve);
+    Float_Points const points(whole.arc_count, whole.data());
+    if (!whole || !points)
         return;
+    int const count = whole.arc_count;
     ZO_Rendition const& rendition = *target.rendition;
     if (line_width(target) > 1) {
         // A wide line reaches beyond its path, so it has to be clipped as an area even when the path is not cut.
         ZO_Rendition const bevelled = arc_form(rendition);
-        return stroke(target.with(bevelled), outline.arc_count, outline.data(), color);
+        return stroke(target.with(bevelled), count, points.data(), color);
     }
 
-    ZO_Contour_Set const kept =
-        rendition.transform().complex_clip.keep_inside(device_contour(outline.arc_count, outline.data()));
-    if (is_uncut(kept, outline)) {
+    ZO_Contour_Set const kept = rendition.transform().complex_clip.keep_inside(device_contour(count, points.data()));
+    if (is_uncut(kept, count, points.data())) {
         ZO_Rendition const unclipped = without_complex_clip(rendition);
         Angle_Range const angles = curve.angles();
         target.with(unclipped).call(arc_slots.clipped(&curve.center), &curve.center, &curve.radii, angles.start,
                                     angles.end, curve.rotation, color);
     } else {
         ZO_Rendition const unclipped = arc_form(without_complex_clip(rendition));
-        for_each_contour(
-            kept, [&](int count, ZO_Point const* piece) { stroke(target.with(unclipped), count, piece, color); });
+        for_each_part(kept, count, points.data(),
+                      [&](int length, ZO_Point const* piece) { stroke(target.with(unclipped), length, piece, color); });
     }
 }
 

@@ -1,4 +1,4 @@
-#include "support/canvas.h"
+#include "support/outlines.h"
 #include "support/spy_material.h"
 
 #include <algorithm>
@@ -80,6 +80,103 @@ TEST(DCI_Polylines, GoToTheDCActionInPiecesUnderAComplexClip)
         EXPECT_FALSE(canvas.calls()[0].rendition.transform().complex_clip);
         EXPECT_TRUE(canvas.rendition.transform().complex_clip);
         EXPECT_NEAR(canvas.at(8, 0).depth, 800'000, 1);
+    }
+}
+
+// A region that holds a polyline cuts nothing from it, and its pieces keep to the polyline's own points: where it
+// crosses itself, or closes, it paints what it paints without the region.
+TEST(DCI_Polylines, UnderAComplexClipThatHoldsThemPaintWhatTheyPaintWithout)
+{
+    Whole_Points const lines[] = {{{167, 97, 0}, {59, 100, 0}, {140, 92, 0}, {140, 101, 0}},
+                                  {{130, 146, 0}, {147, 61, 0}, {155, 108, 0}, {111, 22, 0}},
+                                  {{20, 20, 0}, {90, 37, 0}, {31, 61, 0}, {77, 5, 0}, {20, 20, 0}}};
+    Canvas plain(200, 200), held(200, 200);
+    held.rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+    held.watch<ZO_Slot::draw_dc_polyline>();
+    for (Whole_Points const& line : lines) {
+        plain.clear();
+        held.clear();
+        for (Canvas const* canvas : {&plain, &held})
+            canvas->draw(ZO_Slot::draw_dci_polyline, line);
+        EXPECT_TRUE(held.art() == plain.art()) << testing::PrintToString(line);
+        for (Call const& call : held.calls())
+            for (ZO_Point_D const& point : call.points)
+                EXPECT_TRUE(std::ranges::any_of(
+                    line, [&](ZO_DCI_Point const& given) { return point.x == given.x && point.y == given.y; }))
+                    << testing::PrintToString(point) << " in " << testing::PrintToString(line);
+    }
+}
+
+// A region whose border only touches a polyline, at the tip of a notch that reaches down or up to it between the
+// pixel centres, cuts nothing from it either; nor does one whose notch cuts a sliver from it far too short to show.
+TEST(DCI_Polylines, UnderAComplexClipThatOnlyTouchesThemPaintWhatTheyPaintWithout)
+{
+    auto const notched = [](ZO_Point tip, bool from_above) {
+        float const edge = from_above ? 120 : -20;
+        Outline region{{-20, -20, 0}, {120, -20, 0}, {120, 120, 0}, {-20, 120, 0}};
+        Outline const notch{{tip.x + 0.25f, edge, 0}, tip, {tip.x - 0.25f, edge, 0}};
+        region.insert(region.begin() + (from_above ? 3 : 1), notch.begin(), notch.end());
+        if (!from_above)
+            std::reverse(region.begin() + 1, region.begin() + 4);
+        return region;
+    };
+    ZO_Point const touch{15.5f, 6.2f, 0}, sliver{82.6f, 36.9f, 0};
+    struct Case {
+        Outline region;
+        Whole_Points line;
+    };
+    Case const cases[] = {
+        {notched(touch, true), {{0, 0, 0}, {30, 12, 0}}},
+        {notched(touch, false), {{0, 0, 0}, {30, 12, 0}}},
+        {notched(touch, true), {{0, 12, 0}, {30, 0, 0}, {30, 12, 0}, {0, 0, 0}}},
+        {notched(sliver, true), {{79, 18, 0}, {91, 81, 0}}},
+        {notched(sliver, false), {{79, 18, 0}, {91, 81, 0}}},
+    };
+    Canvas plain(100, 100), touched(100, 100);
+    touched.watch<ZO_Slot::draw_dc_polyline>();
+    for (Case const& each : cases) {
+        plain.clear();
+        touched.clear();
+        touched.rendition.set_complex_clip(region_of(each.region));
+        for (Canvas const* canvas : {&plain, &touched})
+            canvas->draw(ZO_Slot::draw_dci_polyline, each.line);
+        EXPECT_TRUE(touched.art() == plain.art()) << testing::PrintToString(each.region);
+        for (Call const& call : touched.calls())
+            for (ZO_Point_D const& point : call.points)
+                EXPECT_TRUE(std::ranges::any_of(
+                    each.line, [&](ZO_DCI_Point const& given) { return point.x == given.x && point.y == given.y; }))
+                    << testing::PrintToString(point) << " in " << testing::PrintToString(each.line);
+    }
+}
+
+// A region that cuts a polyline where it meets the region's border on pixel centres leaves the rest as it is: between
+// the cuts, each piece runs through the polyline's own points, not through those where it crosses itself.
+TEST(DCI_Polylines, UnderAComplexClipThatCutsThemKeepTheirOwnPointsBetweenTheCuts)
+{
+    // Each crosses itself between pixel centres and leaves the region through (20, y) with a whole y.
+    Whole_Points const lines[] = {{{0, 0, 0}, {30, 12, 0}, {30, 1, 0}, {0, 13, 0}},
+                                  {{0, 13, 0}, {25, 3, 0}, {25, 12, 0}, {0, 2, 0}}};
+    int const border = 20;
+    Canvas plain(32, 14), cut(32, 14);
+    cut.rendition.set_complex_clip(region_of(box(-1, float(border), -1, 14)));
+    cut.watch<ZO_Slot::draw_dc_polyline>();
+    for (Whole_Points const& line : lines) {
+        plain.clear();
+        cut.clear();
+        for (Canvas const* canvas : {&plain, &cut})
+            canvas->draw(ZO_Slot::draw_dci_polyline, line);
+        // The border column holds the ends of the pieces, which need not be drawn.
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < border; ++x)
+                EXPECT_EQ(cut.at(x, y).hits > 0, plain.at(x, y).hits > 0)
+                    << "pixel " << x << ", " << y << " of " << testing::PrintToString(line);
+        for (Call const& call : cut.calls())
+            for (std::size_t i = 1; i + 1 < call.points.size(); ++i)
+                EXPECT_TRUE(std::ranges::any_of(line,
+                                                [&](ZO_DCI_Point const& given) {
+                                                    return call.points[i].x == given.x && call.points[i].y == given.y;
+                                                }))
+                    << testing::PrintToString(call.points[i]) << " in " << testing::PrintToString(line);
     }
 }
 

@@ -111,6 +111,48 @@ TEST(Ellipses, ThinArcsCutByTheHardClipLookCropped)
     }
 }
 
+// A region that holds the whole curve cuts nothing from it, so a thin arc or outline paints there what it paints
+// without one, wherever its centre lies between the pixels and whether or not it closes.
+TEST(Arcs, ThinOnesPaintUnderAComplexClipThatHoldsThemWhatTheyPaintWithout)
+{
+    Ellipse const shapes[] = {{{30.7f, 30.5f, 0}, {12, 12, 0}},
+                              {{29.5f, 30.6f, 4}, {9.5f, 5, 0}},
+                              {{30.25f, 29.75f, 0}, {14, 8, 0}, 0, 2 * pi, 0.6},
+                              {{30.6f, 30.9f, 0}, {11, 13, 0}, 0.4, 4}};
+    Canvas plain(61, 61), held(61, 61);
+    held.rendition.set_complex_clip(region_of(box(-10, 70, -10, 70)));
+    for (Ellipse const& shape : shapes) {
+        for (ZO_RGB32 const* color : {static_cast<ZO_RGB32 const*>(nullptr), &green}) {
+            plain.clear();
+            held.clear();
+            for (Canvas const* canvas : {&plain, &held})
+                shape.draw(*canvas, draw_dc_elliptical_arc, color);
+            EXPECT_TRUE(held.art() == plain.art()) << "centre " << testing::PrintToString(shape.center);
+        }
+    }
+}
+
+// Under a complex clip that holds the window, thin arcs cut by the hard clip {60, 140, 60, 140} show what the whole
+// ones paint inside it; each of these once lost the pixels of a border.
+TEST(Arcs, ThinOnesCutByTheHardClipLookCroppedUnderAComplexClip)
+{
+    Ellipse const shapes[] = {
+        {{55.8f, 63.5f, 7}, {8.75f, 5, 0}, 0, 6.3},   {{125.5f, 56.7f, 82}, {9.5f, 5, 0}, 0, 6.3},
+        {{101.5f, 136.8f, 36}, {6, 6, 0}, 0, 6.3},    {{59.75f, 136.2f, 89}, {0.25f, 9, 0}, 0, 6.3},
+        {{60.7f, 52.5f, 42}, {6.75f, 7.5f, 0}, 1, 5}, {{136.75f, 58.5f, 9}, {3, 2.5f, 0}, 0, 6.3}};
+    Canvas whole(200, 200), cropped(200, 200);
+    for (Canvas* canvas : {&whole, &cropped})
+        canvas->rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+    cropped.rendition.set_hard_clip({60, 140, 60, 140});
+    for (Ellipse const& shape : shapes) {
+        whole.clear();
+        cropped.clear();
+        for (Canvas const* canvas : {&whole, &cropped})
+            shape.draw(*canvas, draw_2d_elliptical_arc);
+        EXPECT_TRUE(looks_cropped_from(cropped, whole)) << "centre " << testing::PrintToString(shape.center);
+    }
+}
+
 TEST(Ellipses, HaveAboutFourTimesTheRootOfTheRadiusInPoints)
 {
     auto const polygon = [](float radius, double start, double end) {

@@ -89,6 +89,32 @@ TEST(Markers, CutByTheBorderKeepThePixelsOnIt)
     }
 }
 
+// A complex clip that holds the window cuts nothing, so the circles that a border of the hard clip {60, 140, 60, 140}
+// cuts still look cropped from the whole ones, which the complex clip takes apart as outlines of their own.
+TEST(Markers, CutByTheBorderLookCroppedUnderAComplexClip)
+{
+    struct Case {
+        int symbol;
+        ZO_Point center;
+    };
+    Case const cases[]{{Marker_Symbol_Circle_Plus, {135.7f, 142.7f, 57}},
+                       {Marker_Symbol_Circle_Plus, {59.7f, 54.75f, 50}}};
+    Canvas whole = marker_canvas(200, 0, 10), cropped = marker_canvas(200, 0, 10);
+    for (Canvas* canvas : {&whole, &cropped})
+        canvas->rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+    cropped.rendition.set_hard_clip({60, 140, 60, 140});
+    for (Case const& each : cases) {
+        whole.clear();
+        cropped.clear();
+        for (Canvas* canvas : {&whole, &cropped}) {
+            canvas->rendition.set_marker_symbol(each.symbol);
+            canvas->draw(draw_2d_polymarker, 1, &each.center);
+        }
+        EXPECT_TRUE(looks_cropped_from(cropped, whole))
+            << "symbol " << each.symbol << " at " << testing::PrintToString(each.center);
+    }
+}
+
 // Placements that once lost the pixels of a clip one or two pixels wide or high, or of a single pixel or a square of
 // four: a sliver of a piece there rounded to nothing, or to a line half a pixel off. In a clip two pixels wide or high,
 // the slivers lay at a corner of the clip or at the tip of a filled symbol, and were all of the piece that the clip
@@ -309,6 +335,34 @@ TEST_P(Markers_Under_A_Thickness, LookCroppedInAClipOneOrTwoPixelsWideOrHigh)
                             << "symbol " << symbol << ", size " << size << ", clip " << clip << " of width " << width
                             << " at " << testing::PrintToString(center);
                     }
+                }
+            }
+        }
+    }
+}
+
+// The symbols drawn around a circle, at sizes 10 and 7, under a complex clip that holds the window, moved across each
+// border of the hard clip 1.1 pixels at a time, with their centres at every tenth between the pixels.
+TEST_P(Markers_Under_A_Thickness, WithCirclesLookCroppedUnderAComplexClipThatCutsNothing)
+{
+    ZO_Int_Rectangle const clips[] = {{middle, side - 1, 0, side - 1},
+                                      {0, middle, 0, side - 1},
+                                      {0, side - 1, middle, side - 1},
+                                      {0, side - 1, 0, middle}};
+    for (Canvas* canvas : {&whole, &cropped})
+        canvas->rendition.set_complex_clip(region_of(box(-10, side + 10, -10, side + 10)));
+    for (int symbol = Marker_Symbol_Circle; symbol <= Marker_Symbol_Double_Circle; ++symbol) {
+        for (int const size : {10, 7}) {
+            use_marker(symbol, size);
+            for (int border = 0; border < 4; ++border) {
+                cropped.rendition.set_hard_clip(clips[border]);
+                for (int step = 0; step < 23; ++step) {
+                    float const inward = -12.5f + 1.1f * float(step);
+                    float const across = border % 2 ? middle - inward : middle + inward;
+                    float const along = middle + 0.1f * float(step % 10);
+                    ZO_Point const center = border < 2 ? ZO_Point(across, along, 0) : ZO_Point(along, across, 0);
+                    ASSERT_TRUE(looks_cropped_at(center))
+                        << "symbol " << symbol << ", size " << size << " at " << testing::PrintToString(center);
                 }
             }
         }

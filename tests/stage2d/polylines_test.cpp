@@ -468,6 +468,39 @@ TEST(Polylines_2D, CutByTheHardClipKeepTheirLastPixelUnderAComplexClip)
     }
 }
 
+// Under a complex clip that holds the window, polylines that cross themselves and are cut by the hard clip show what
+// the whole ones paint inside it.
+TEST(Polylines_2D, CrossingThemselvesAndCutByTheHardClipLookCroppedUnderAComplexClip)
+{
+    struct Case {
+        ZO_Int_Rectangle clip;
+        Points points;
+    };
+    Case const cases[] = {
+        {{60, 140, 60, 140}, {{167, 97, 0}, {59, 100, 0}, {140, 92, 0}, {140, 101, 0}}},
+        {{60, 140, 60, 140}, {{130.25f, 145.9f, 40}, {147, 61.25f, 60}, {155, 108.1f, 33}, {110.9f, 22.4f, 67}}},
+        {{60, 140, 60, 140}, {{153.9f, 63.25f, 1}, {30.6f, 58.3f, 6}, {128, 149.5f, 47}, {60.2f, 43.5f, 55}}},
+        {{60, 60, 60, 140}, {{174.9f, 71.6f, 70}, {54.5f, 102.6f, 67}, {58.6f, 31.6f, 79}, {62.6f, 148.5f, 44}}},
+        {{60, 140, 100, 100}, {{170.8f, 97, 80}, {53.8f, 105, 66}, {78.5f, 110.3f, 58}, {64.25f, 67.2f, 17}}},
+        {{100, 100, 100, 100}, {{80.7f, 104.75f, 3}, {177.3f, 104.75f, 62}, {104.5f, 129.9f, 83}, {91.7f, 37.6f, 70}}},
+    };
+    Canvas whole(200, 200), cropped(200, 200);
+    for (Canvas* canvas : {&whole, &cropped})
+        canvas->rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+    for (Case const& each : cases) {
+        cropped.rendition.set_hard_clip(each.clip);
+        for (bool const integers : {false, true}) {
+            whole.clear();
+            cropped.clear();
+            for (Canvas const* canvas : {&whole, &cropped})
+                integers ? canvas->draw(ZO_Slot::draw_2di_polyline, in_integers(each.points))
+                         : canvas->draw(ZO_Slot::draw_2d_polyline, each.points);
+            EXPECT_TRUE(looks_cropped_from(cropped, whole))
+                << (integers ? "from integers: " : "") << testing::PrintToString(each.points);
+        }
+    }
+}
+
 // A lit segment is walked like the edge of a triangle, row k holding what lies from k to k + 1, while the piece that
 // the hard clip cuts from it goes on unlit, in rows that hold what rounds to them. Whichever edge cuts it, at each
 // stage and under a complex clip, the piece shows what the whole segment shows in the clip, and the lines that reach

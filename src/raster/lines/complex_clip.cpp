@@ -73,9 +73,9 @@ void draw_line_inside_complex_clip(Target target, int count, ZO_DCI_Point const*
     ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
     Target const onward = target.with(unclipped);
     if (attributes.coloring == ZO_Shape_Color::None)
-        return for_each_piece(region, count, floats.data(), [&](int length, ZO_Point const* piece) {
-            onward.call(ZO_Slot::draw_dc_polyline, length, piece);
-        });
+        return for_each_part(
+            region.keep_inside(device_contour(count, floats.data())), count, floats.data(),
+            [&](int length, ZO_Point const* piece) { onward.call(ZO_Slot::draw_dc_polyline, length, piece); });
 
     // A piece does not say which segment it came from, so a line that carries anything is cut segment by segment. A
     // segment of no length adds nothing to its neighbours' pixels; but alone, as the hard clip leaves a segment that
