@@ -213,6 +213,39 @@ TEST(Markers, FilledInAHardClipWithCrossedEdgesDrawNothing)
     }
 }
 
+// A driver that draws a line of a marker's glyph as a mesh of its own, two triangles that share an edge, on the
+// rendition that it is handed. Those are not the glyph's areas: cut by the hard clip, they paint as they do when drawn
+// alone, with no pixel lost where their shared edge meets the clip.
+std::vector<ZO_Point> const* driver_mesh = nullptr;
+
+void draw_line_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*)
+{
+    for (std::vector<ZO_Point> const* triangle = driver_mesh; triangle != driver_mesh + 2; ++triangle)
+        ZR_Standard_Draw_2D_Polygon(renderer, rendition, int(triangle->size()), triangle->data(), nullptr);
+}
+
+TEST(Markers, ADriversOwnMeshDrawnForAGlyphPaintsAsAlone)
+{
+    std::vector<ZO_Point> const meshes[][2]{
+        {{{64.4f, 139.4f, 0}, {69.15f, 142.9f, 0}, {68.9f, 134.65f, 0}},
+         {{69.15f, 142.9f, 0}, {64.4f, 139.4f, 0}, {64.15f, 140.9f, 0}}},
+        {{{137.4f, 130.3f, 0}, {141.9f, 127.8f, 0}, {140.4f, 125.55f, 0}},
+         {{141.9f, 127.8f, 0}, {137.4f, 130.3f, 0}, {141.4f, 129.05f, 0}}},
+    };
+    for (auto const& mesh : meshes) {
+        Canvas alone(200, 200), in_glyph = marker_canvas(200, Marker_Symbol_Square, 3);
+        for (Canvas* canvas : {&alone, &in_glyph})
+            canvas->rendition.set_hard_clip({60, 140, 60, 140});
+        for (std::vector<ZO_Point> const& triangle : mesh)
+            alone.draw(draw_2d_polygon, triangle, nullptr);
+        driver_mesh = mesh;
+        in_glyph.device().set_action(draw_2d_polyline, draw_line_as_mesh);
+        ZO_Point const far_away(1000, 1000, 0); // the glyph's own line is not drawn
+        ZR_Draw_Marker_Glyph(in_glyph.renderer(), &in_glyph.rendition, &far_away, nullptr, nullptr, true);
+        EXPECT_TRUE(in_glyph.art() == alone.art()) << testing::PrintToString(mesh[0]);
+    }
+}
+
 // The filled symbols at sizes 1 to 6, placed on a grid round each corner of a hard clip, where what the clip leaves of
 // them is often a sliver. The grid's steps are not whole pixels, so the symbols' corners fall anywhere in a pixel.
 TEST(Markers, FilledAndSmallLookCroppedRoundEachCornerOfTheClip)

@@ -25,7 +25,8 @@ double glyph_reach(ZO_Marker_Data const& marker);
 // Marks, for its scope and on its thread, the rendition on which a glyph fills its areas. Such an area stands alone,
 // with no neighbour whose edges it must share. So where the hard clip leaves a sliver of it that the DC stage would
 // round to nothing, it can go on as the pixels that the whole area paints there; a mesh cannot, as its neighbours'
-// pieces, rounded, would no longer meet it.
+// pieces, rounded, would no longer meet it. So the mark is held only while a glyph's area is handed on: its lines, and
+// what a driver draws in their place on the same rendition, may be meshes of pieces.
 class Glyph_Fill_Scope {
 public:
     explicit Glyph_Fill_Scope(ZO_Rendition const* rendition) : previous_(std::exchange(current, rendition)) {}

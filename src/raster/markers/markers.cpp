@@ -86,8 +86,12 @@ private:
         next_ += 4;
         ZO_Point const center = placed((x0 + x1) / 2, (y0 + y1) / 2);
         ZO_Point const radii(std::abs((x1 - x0) / 2 * scale_x_), std::abs((y1 - y0) / 2 * scale_y_), 0);
-        if (radii.x != 0 && radii.y != 0)
-            target_.call(slot(filling_ ? ellipse_slots : arc_slots), &center, &radii, 0.0, full_turn, 0.0, color_);
+        if (radii.x == 0 || radii.y == 0)
+            return;
+        if (!filling_)
+            return target_.call(slot(arc_slots), &center, &radii, 0.0, full_turn, 0.0, color_);
+        Glyph_Fill_Scope const filling(target_.rendition);
+        target_.call(slot(ellipse_slots), &center, &radii, 0.0, full_turn, 0.0, color_);
     }
 
     void add_corners(int count)
@@ -102,8 +106,10 @@ private:
     void flush()
     {
         int const count = std::exchange(corner_count_, 0);
-        if (count >= 3)
-            target_.call(slot(polygon_slots), count - (corners_[count - 1] == corners_[0]), corners_, color_);
+        if (count < 3)
+            return;
+        Glyph_Fill_Scope const filling(target_.rendition);
+        target_.call(slot(polygon_slots), count - (corners_[count - 1] == corners_[0]), corners_, color_);
     }
 
     Target target_;
@@ -141,7 +147,6 @@ void ZR_Draw_Marker_Glyph(ZO_Renderer_Data const* renderer, ZO_Rendition const* 
         return;
     ZO_Rendition plain = *rendition;
     plain.use_plain_form(1);
-    Glyph_Fill_Scope const filling(&plain);
     Glyph_Pen({renderer, &plain}, *where, program, color, through_2d).run();
 }
 
