@@ -91,7 +91,7 @@ TEST(DCI_Polylines, UnderAComplexClipThatHoldsThemPaintWhatTheyPaintWithout)
                                   {{130, 146, 0}, {147, 61, 0}, {155, 108, 0}, {111, 22, 0}},
                                   {{20, 20, 0}, {90, 37, 0}, {31, 61, 0}, {77, 5, 0}, {20, 20, 0}}};
     Canvas plain(200, 200), held(200, 200);
-    held.rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+    held.rendition.set_complex_clip(region_holding_the_window());
     held.watch<ZO_Slot::draw_dc_polyline>();
     for (Whole_Points const& line : lines) {
         plain.clear();

@@ -142,7 +142,7 @@ TEST(Arcs, ThinOnesCutByTheHardClipLookCroppedUnderAComplexClip)
         {{60.7f, 52.5f, 42}, {6.75f, 7.5f, 0}, 1, 5}, {{136.75f, 58.5f, 9}, {3, 2.5f, 0}, 0, 6.3}};
     Canvas whole(200, 200), cropped(200, 200);
     for (Canvas* canvas : {&whole, &cropped})
-        canvas->rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+        canvas->rendition.set_complex_clip(region_holding_the_window());
     cropped.rendition.set_hard_clip({60, 140, 60, 140});
     for (Ellipse const& shape : shapes) {
         whole.clear();

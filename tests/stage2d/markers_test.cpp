@@ -101,7 +101,7 @@ TEST(Markers, CutByTheBorderLookCroppedUnderAComplexClip)
                        {Marker_Symbol_Circle_Plus, {59.7f, 54.75f, 50}}};
     Canvas whole = marker_canvas(200, 0, 10), cropped = marker_canvas(200, 0, 10);
     for (Canvas* canvas : {&whole, &cropped})
-        canvas->rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+        canvas->rendition.set_complex_clip(region_holding_the_window());
     cropped.rendition.set_hard_clip({60, 140, 60, 140});
     for (Case const& each : cases) {
         whole.clear();
@@ -183,7 +183,7 @@ TEST(Markers, FilledWhereTheClipLeavesASliverKeepItsPixels)
         cropped.rendition.set_hard_clip(clip);
         if (each.complex)
             for (Canvas* canvas : {&whole, &cropped})
-                canvas->rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+                canvas->rendition.set_complex_clip(region_holding_the_window());
         cropped.watch<draw_dc_polygon, draw_dc_polytriangle, draw_dc_colorized_polytriangle>();
         whole.draw(draw_2d_polymarker, 1, &each.center);
         cropped.draw(draw_2d_polymarker, 1, &each.center);

@@ -486,7 +486,7 @@ TEST(Polylines_2D, CrossingThemselvesAndCutByTheHardClipLookCroppedUnderAComplex
     };
     Canvas whole(200, 200), cropped(200, 200);
     for (Canvas* canvas : {&whole, &cropped})
-        canvas->rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+        canvas->rendition.set_complex_clip(region_holding_the_window());
     for (Case const& each : cases) {
         cropped.rendition.set_hard_clip(each.clip);
         for (bool const integers : {false, true}) {

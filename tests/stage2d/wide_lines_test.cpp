@@ -202,7 +202,7 @@ TEST(Wide_2D_Lines, LookCroppedInAClipOnePixelWideOrHigh)
                     canvas->rendition.set_line_weight(each.weight);
                     canvas->rendition.set_no_outline(turned);
                     if (complex)
-                        canvas->rendition.set_complex_clip(region_of(box(-10, 210, -10, 210)));
+                        canvas->rendition.set_complex_clip(region_holding_the_window());
                 }
                 cropped.rendition.set_hard_clip(clip);
                 cropped.watch<ZO_Slot::draw_dc_polygon, ZO_Slot::draw_dc_polytriangle,

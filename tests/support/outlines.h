@@ -32,6 +32,13 @@ template <class Real = float> ZO_Contour_Set region_of(Outline const& outline)
     return {int(points.size()), points.data(), true};
 }
 
+// A complex clip that holds a window of up to 200 x 200 pixels with room to spare, and so cuts nothing of what is
+// drawn there. It still sends lines and fills down the complex clip's own road.
+inline ZO_Contour_Set region_holding_the_window()
+{
+    return region_of(box(-10, 210, -10, 210));
+}
+
 inline std::vector<ZO_DCI_Point> in_integers(Outline const& outline)
 {
     std::vector<ZO_DCI_Point> points;
