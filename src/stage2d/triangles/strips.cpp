@@ -1,3 +1,4 @@
+#include "raster/barycentric.h"
 #include "raster/converted_points.h"
 #include "raster/markers/glyphs.h"
 #include "raster/shapes.h"
@@ -13,8 +14,37 @@ using namespace zorel;
 
 namespace {
 
+// What the planes of a triangle give at a point of the screen, as the walk of the whole triangle steps them from its
+// points: a colour to the nearest byte, the texture parameter in the scene, and a normal. A normal that is lit at each
+// pixel keeps the length that the plane gives it, since the DC stage steps it on straight and sets it to length 1 only
+// there; one that the DC stage lights where it is has length 1, as a material expects.
+void take_planes_at(Triangle<float> const& triangle, ZO_Point_D const& at, bool perspective, bool lit_per_pixel,
+                    Vertex<float>& vertex)
+{
+    auto const& [a, b, c] = triangle.vertices;
+    Barycentric const shares(triangle, at.x, at.y);
+    if (triangle.carried.colors && !triangle.carried.one_color) {
+        auto const channel = [&](auto... bytes) { return std::clamp(round_half_up(shares.mix(bytes...)), 0, 255); };
+        vertex.color = per_channel(channel, a.color, b.color, c.color);
+    }
+    if (triangle.carried.parameters) {
+        Barycentric const scene = perspective ? shares.in_scene(a.w, b.w, c.w) : shares;
+        vertex.parameter = scene.mix(a.parameter, b.parameter, c.parameter);
+        vertex.w = float(scene.mix(a.w, b.w, c.w));
+    }
+    if (triangle.carried.normals) {
+        vertex.normal = shares.mix(a.normal, b.normal, c.normal);
+        if (!lit_per_pixel)
+            vertex.normal.normalize();
+    }
+}
+
 // What one line of a clip one or two pixels wide or high shows of a triangle: its run along the line, as the rectangle
-// that covers it, which carries at each end what the triangle carries where the line enters and leaves it.
+// that covers it, whose depth runs between what the triangle has where the line enters and leaves it. The DC stage
+// gives each pixel of the run what it interpolates between the rectangle's ends, at the pixel's place along the line,
+// and the same all across the line; so each corner carries what the triangle's planes give on the line where the walk
+// takes a pixel's values there. A corner at the end of the run lies beyond the last pixel, and may lie a pixel beyond
+// the triangle.
 void draw_run(Target target, Thin_Clip const& thin, Triangle<float> const& triangle, bool perspective)
 {
     auto const& vertices = triangle.vertices;
@@ -31,12 +61,16 @@ void draw_run(Target target, Thin_Clip const& thin, Triangle<float> const& trian
                         triangle.carried, perspective);
     }
 
+    // A textured triangle is lit at each pixel only in Phong shading, any other that has normals always.
+    bool const lit_per_pixel =
+        !triangle.carried.parameters || target.rendition->shading_mode() == ZO_Shading_Mode::Phong;
     double const enter = through->crossings[0].along, leave = through->crossings[1].along;
     std::array<Vertex<float>, 4> corners;
     std::ranges::transform(thin.rectangle(through->pixels), corners.begin(), [&](ZO_Point_D const& corner) {
         double const share = leave > enter ? std::clamp((thin.along(corner) - enter) / (leave - enter), 0.0, 1.0) : 0;
         Vertex<float> vertex = blend(ends[0], ends[1], float(share), triangle.carried, perspective);
         vertex.point = {float(corner.x), float(corner.y), vertex.point.z};
+        take_planes_at(triangle, thin.middle_at(thin.along(corner)), perspective, lit_per_pixel, vertex);
         return vertex;
     });
     Convex_Strip<ZO_Point> const strip(std::span<Vertex<float> const>(corners), triangle.carried);
