@@ -183,8 +183,10 @@ bool goes_first_to_region(ZO_Rendition const& rendition, Thin_Lines const& lines
         return true;
     if (rendition.face().pattern == Face_Pattern_Hatch)
         return false;
-    // What the region leaves out of the polygon.
-    return region.process(ZO_Contour_Operation::B_Minus_A, device_contour(count, points)).point_count() > 0;
+    // What the region leaves out of the polygon. Where memory runs out for it, the pieces are cut as the whole's are,
+    // or left out with them.
+    ZO_Contour_Set const left_out = region.process(ZO_Contour_Operation::B_Minus_A, device_contour(count, points));
+    return !left_out || left_out.point_count() > 0;
 }
 
 // Cuts a polygon by its complex clip, and each piece that is left by the hard clip.
