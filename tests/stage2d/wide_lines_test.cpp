@@ -221,6 +221,72 @@ TEST(Wide_2D_Lines, LookCroppedInAClipOnePixelWideOrHigh)
     }
 }
 
+// Drawn whole, a wide line's pieces are cut by the complex clip at their points as given, and the DC stage rounds what
+// is left: a corner that the region's border makes on a steep edge moves by up to half a pixel, which in a narrow clip
+// moves where the edge crosses a column by whole rows. Cropped, the pieces must be cut in the same way, and not first
+// by the hard clip. Here the region crosses each line, beyond the window or inside it, and both are drawn on a larger
+// canvas, the window a hundred pixels in, so that the whole is cut by nothing else. Only the filled pieces are
+// compared: the outlines are thin lines, which have tests of their own.
+TEST(Wide_2D_Lines, LookCroppedWhereAComplexClipCrossesThem)
+{
+    Outline const notched{{-10, -10, 0}, {210, -10, 0}, {210, 210, 0}, {120, 210, 0},
+                          {100, 150, 0}, {80, 210, 0},  {-10, 210, 0}};
+    struct Case {
+        int weight, cap, join;
+        Points points;
+        ZO_Int_Rectangle clip;
+        Outline region = box(-10, 210, -10, 210);
+    };
+    std::vector<Case> const cases{
+        {6, Cap_Butt, Join_Bevel, {{2.25f, -8.75f, 0}, {10, 210.25f, 0}}, {0, 5, 0, 199}},
+        {4, Cap_Square, Join_Round, {{119.25f, -13.75f, 0}, {4.5f, 10.75f, 0}, {42.75f, 212.75f, 0}}, {0, 199, 0, 5}},
+        {7, Cap_Square, Join_Bevel, {{211.25f, 201.25f, 0}, {110, 203.25f, 0}}, {0, 199, 194, 199}},
+        {2, Cap_Butt, Join_Mitre, {{38, 10.75f, 0}, {6.75f, 212, 0}}, {20, 180, 20, 180}},
+        {7,
+         Cap_Square,
+         Join_Round,
+         {{172.25f, 3, 0}, {191.25f, 196.25f, 0}},
+         {20, 180, 20, 180},
+         star(10, 100, 100, 130, 70)},
+        {5,
+         Cap_Square,
+         Join_Round,
+         {{100, 212.5f, 0}, {10.25f, 204, 0}, {159, 187.75f, 0}},
+         {0, 199, 194, 199},
+         notched},
+    };
+    constexpr float in = 100;
+    auto const moved = [&](Points points) {
+        std::ranges::for_each(points, [&](ZO_Point& p) { p.x += in, p.y += in; });
+        return points;
+    };
+    for (Case const& each : cases) {
+        Canvas whole(400, 400), cropped(400, 400);
+        for (Canvas* canvas : {&whole, &cropped}) {
+            canvas->rendition.set_line_weight(each.weight);
+            canvas->rendition.set_line_start_cap(each.cap);
+            canvas->rendition.set_line_end_cap(each.cap);
+            canvas->rendition.set_line_join(each.join);
+            canvas->rendition.set_no_outline(true);
+            canvas->rendition.set_complex_clip(region_of(moved(each.region)));
+        }
+        ZO_Int_Rectangle const& clip = each.clip;
+        int const at = int(in);
+        cropped.rendition.set_hard_clip({clip.x0 + at, clip.x1 + at, clip.y0 + at, clip.y1 + at});
+        cropped.watch<ZO_Slot::draw_dc_polygon, ZO_Slot::draw_dci_polygon, ZO_Slot::draw_dc_polytriangle,
+                      ZO_Slot::draw_dci_polytriangle>();
+        for (Canvas const* canvas : {&whole, &cropped})
+            canvas->draw(ZO_Slot::draw_2d_polyline, moved(each.points));
+        EXPECT_TRUE(looks_cropped_from(cropped, whole)) << testing::PrintToString(each.points);
+        ZO_Int_Rectangle const& hard = cropped.rendition.hard_clip();
+        auto const inside = [&](ZO_Point_D const& p) {
+            return hard.x0 <= p.x && p.x <= hard.x1 + 1 && hard.y0 <= p.y && p.y <= hard.y1 + 1;
+        };
+        for (Call const& call : cropped.calls())
+            EXPECT_TRUE(std::ranges::all_of(call.points, inside)) << testing::PrintToString(call.points);
+    }
+}
+
 TEST(Wide_2D_Lines, SkipByTheStoredPeriodEvenWhenItIsNotTheSumOfTheLengths)
 {
     Canvas canvas(12, 12);
