@@ -27,10 +27,15 @@ void cut_to_clips(Target target, int count, ZO_Point const* points, ZO_RGB32 con
     draw_part_inside(target, target.rendition->combined_clip(), count, points, color);
 }
 
+// Without a complex clip, whole points are cut by the hard clip alone, and the pieces of a wide line have the corners
+// of the cut widened. Those of other polygons keep the nearest pixels' edges: a polygon may narrow to a sliver of less
+// than a pixel there, which the whole paints nowhere and a widened corner would paint.
 void cut_to_clips(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
 {
+    bool const widens =
+        Stroke_Fill_Scope::fills_stroke(target.rendition) && !target.rendition->transform().complex_clip;
     if (Float_Points const floats(count, points); floats)
-        cut_to_clips(target, count, floats.data(), color);
+        draw_part_inside(target, target.rendition->combined_clip(), count, floats.data(), color, widens);
 }
 
 // Fills what a clip one or two pixels wide or high shows of a polygon: the runs that the triangles of its fill paint

@@ -287,6 +287,79 @@ TEST(Wide_2D_Lines, LookCroppedWhereAComplexClipCrossesThem)
     }
 }
 
+// Lines without their outline, whose filled pieces alone show them. Where such a piece crosses the hard clip, the cut
+// leaves a corner on the clip's side between two pixels' edges; rounded to the nearest, it bent the piece's edge by up
+// to half a pixel over all the rows to that edge's other end, and these lost the pixels that the whole line paints
+// along the clip, a line one pixel thick: in clips three or six pixels wide or high, and at corners of a larger one.
+// Drawn in every family, with their caps and joins, on a canvas that holds the whole of each line.
+TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
+{
+    struct Case {
+        int weight, cap, join;
+        Points points;
+        ZO_Int_Rectangle clip;
+    };
+    std::vector<Case> const cases{
+        {3, Cap_Square, Join_Mitre, {{101, 289.5f, 0}, {106.6f, 92.25f, 0}}, {100, 105, 100, 299}},
+        {4, Cap_Square, Join_Mitre, {{107, 189, 0}, {113.5f, 155.6f, 0}, {101.3f, 97.5f, 0}}, {100, 105, 100, 299}},
+        {5, Cap_Butt, Join_Mitre, {{192.2f, 173.8f, 0}, {104.8f, 261.3f, 0}, {97.25f, 73.5f, 0}}, {100, 105, 100, 299}},
+        {3, Cap_Butt, Join_Triangle, {{253.1f, 116.75f, 0}, {303, 104.5f, 0}}, {100, 299, 100, 105}},
+        {4,
+         Cap_Round,
+         Join_Triangle,
+         {{108.75f, 99.5f, 0}, {301.5f, 97.25f, 0}, {290.9f, 197.4f, 0}},
+         {100, 299, 100, 105}},
+        {2, Cap_Butt, Join_Bevel, {{115.1f, 292.5f, 0}, {71.5f, 296, 0}, {308, 291.25f, 0}}, {100, 299, 294, 299}},
+        {3, Cap_Triangle, Join_Round, {{139.8f, 106, 0}, {303, 98.75f, 0}, {290.75f, 291.5f, 0}}, {297, 299, 100, 299}},
+        {6, Cap_Triangle, Join_Mitre, {{291.9f, 250.1f, 0}, {296.8f, 74.5f, 0}}, {297, 299, 100, 299}},
+        {4, Cap_Square, Join_Mitre, {{163.9f, 172.8f, 0}, {164.1f, 91, 0}, {192.8f, 149.5f, 0}}, {160, 162, 100, 299}},
+        {7, Cap_Butt, Join_Mitre, {{159.5f, 158.8f, 0}, {166.1f, 302.9f, 0}}, {160, 162, 100, 299}},
+        {6,
+         Cap_Triangle,
+         Join_Bevel,
+         {{120.4f, 165.6f, 0}, {91.75f, 105.8f, 0}, {276.7f, 102.7f, 0}},
+         {100, 299, 100, 102}},
+        {2,
+         Cap_Butt,
+         Join_Triangle,
+         {{165.4f, 236, 0}, {293.7f, 137.1f, 0}, {156.5f, 160.2f, 0}},
+         {160, 240, 160, 240}},
+        {3, Cap_Round, Join_Bevel, {{162.5f, 234, 0}, {158.1f, 117.7f, 0}}, {160, 240, 160, 240}},
+        {4,
+         Cap_Triangle,
+         Join_Mitre,
+         {{112.6f, 236.2f, 0}, {286.6f, 253, 0}, {243.3f, 234.1f, 0}},
+         {160, 240, 160, 240}},
+    };
+    for (Case const& each : cases) {
+        for (Family const family : families) {
+            Canvas whole(400, 400), cropped(400, 400);
+            for (Canvas* canvas : {&whole, &cropped}) {
+                canvas->rendition.set_line_weight(each.weight);
+                canvas->rendition.set_no_outline(true);
+                canvas->rendition.set_line_start_cap(ZO_Line_Cap(each.cap));
+                canvas->rendition.set_line_end_cap(ZO_Line_Cap(each.cap));
+                canvas->rendition.set_line_join(ZO_Line_Join(each.join));
+            }
+            cropped.rendition.set_hard_clip(each.clip);
+            cropped
+                .watch<ZO_Slot::draw_dc_polygon, ZO_Slot::draw_dc_polytriangle, ZO_Slot::draw_dc_colorized_polytriangle,
+                       ZO_Slot::draw_dc_gouraud_polytriangle, ZO_Slot::draw_dc_phong_polytriangle>();
+            for (Canvas const* canvas : {&whole, &cropped})
+                draw(*canvas, family, each.points);
+            EXPECT_TRUE(looks_cropped_from(cropped, whole))
+                << "family " << int(family) << ", weight " << each.weight << ", cap " << each.cap << ", join "
+                << each.join << ": " << testing::PrintToString(each.points);
+            // The DC pieces reach one beyond the last column and top row, and no further.
+            ZO_Int_Rectangle const& clip = each.clip;
+            for (Call const& call : cropped.calls())
+                for (ZO_Point_D const& p : call.points)
+                    EXPECT_TRUE(clip.x0 <= p.x && p.x <= clip.x1 + 1 && clip.y0 <= p.y && p.y <= clip.y1 + 1)
+                        << testing::PrintToString(p);
+        }
+    }
+}
+
 TEST(Wide_2D_Lines, SkipByTheStoredPeriodEvenWhenItIsNotTheSumOfTheLengths)
 {
     Canvas canvas(12, 12);

@@ -12,6 +12,7 @@
 #include "raster/lines/stroke.h"
 
 #include "raster/lines/line_reach.h"
+#include "raster/polygons/pieces.h"
 
 #include <zorel/core/shared_tables.h>
 #include <zorel/raster/caps_and_joins.h>
@@ -347,10 +348,12 @@ void stroke_polyline(Target const& target, Line_Path const& path, Family const& 
 
     constexpr bool flat = std::same_as<Family, Plain> || std::same_as<Family, Colorized>;
     std::conditional_t<flat, Flat_Ink, Blended_Ink> ink(pen, path, family);
-    if (wide)
+    if (wide) {
+        Stroke_Fill_Scope const filling(&plain);
         Wide_Stroke(target, pen, path, ink).draw();
-    else
+    } else {
         Thin_Stroke(target, pen, path, ink).draw();
+    }
 }
 
 template void stroke_polyline(Target const&, Line_Path const&, Plain const&, Stroke_Rules const&);

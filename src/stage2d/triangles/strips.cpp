@@ -1,6 +1,7 @@
 #include "raster/barycentric.h"
 #include "raster/converted_points.h"
 #include "raster/markers/glyphs.h"
+#include "raster/polygons/pieces.h"
 #include "raster/shapes.h"
 #include "raster/unprojection.h"
 #include "stage2d/containment.h"
@@ -38,6 +39,9 @@ void take_planes_at(Triangle<float> const& triangle, ZO_Point_D const& at, bool 
             vertex.normal.normalize();
     }
 }
+
+// Six ends of edges and four corners of the clip, as the cut may leave them.
+constexpr std::size_t max_cut_corners = 10;
 
 // What one line of a clip one or two pixels wide or high shows of a triangle: its run along the line, as the rectangle
 // that covers it, whose depth runs between what the triangle has where the line enters and leaves it. The DC stage
@@ -94,7 +98,8 @@ Thin_Lines runs_for(ZO_Rendition const& rendition, Triangle<float> const& triang
     return Thin_Clip::lines_near(clip, whole);
 }
 
-void draw_clipped_triangle(Target target, Triangle<float> const& triangle)
+// With `widens`, the triangle is a wide line's piece of whole points, and the corners of its cut are widened.
+void draw_clipped_triangle(Target target, Triangle<float> const& triangle, bool widens = false)
 {
     ZO_Int_Rectangle const& clip = target.rendition->hard_clip();
     bool const perspective = has_perspective_parameters(*target.rendition);
@@ -110,7 +115,17 @@ void draw_clipped_triangle(Target target, Triangle<float> const& triangle)
     if (workspace.piece().empty())
         return;
 
-    Convex_Strip<ZO_Point> const strip(workspace.piece(), triangle.carried);
+    std::array<Vertex<float>, max_cut_corners> corners;
+    std::span const piece = workspace.piece();
+    if (!widens || piece.size() > corners.size()) {
+        Convex_Strip<ZO_Point> const strip(piece, triangle.carried);
+        send_clipped_strip(target, strip.count(), strip.points(), strip.attributes(true));
+        return;
+    }
+    std::span const widened(corners.data(), piece.size());
+    std::ranges::copy(piece, widened.begin());
+    widen_cut_corners(widened, [](Vertex<float>& corner) -> ZO_Point& { return corner.point; });
+    Convex_Strip<ZO_Point> const strip(std::span<Vertex<float> const>(widened), triangle.carried);
     send_clipped_strip(target, strip.count(), strip.points(), strip.attributes(true));
 }
 
@@ -151,7 +166,8 @@ template <> struct Onward<ZO_DCI_Point> {
 
     static void crossing(Target target, ZO_DCI_Point const* points, Attributes const& attributes)
     {
-        draw_clipped_triangle(target, Triangle<float>::first_of(points, attributes));
+        draw_clipped_triangle(target, Triangle<float>::first_of(points, attributes),
+                              Stroke_Fill_Scope::fills_stroke(target.rendition));
     }
 };
 
