@@ -1,8 +1,12 @@
 #include "raster/curve.h"
 #include "raster/lines/wide_lines.h"
+#include "raster/markers/glyphs.h"
 #include "stage2d/containment.h"
 
 #include <zorel/stage2d/ellipses.h>
+
+#include <optional>
+#include <span>
 
 using namespace zorel;
 
@@ -80,8 +84,14 @@ void draw_clipped_curve(Target target, Curve<Point> const& curve, ZO_RGB32 const
     if (curve.is_dot()) {
         target.call(dot_slots.unclipped(&curve.center), &curve.center, target.or_front_color(color));
     } else if (lies_within(integer_safe_rectangle, 0, curve)) {
-        if (Curve_Points<ZO_DCI_Point> const outline(with_center_taken_down(curve), radius); outline)
+        if (Curve_Points<ZO_DCI_Point> const outline(with_center_taken_down(curve), radius); outline) {
+            // The outline of a glyph's filled ellipse is the area that the glyph hands on.
+            std::optional<Glyph_Fill_Scope> glyph_area;
+            if constexpr (std::same_as<Kind, Filled> && std::same_as<Point, ZO_Point>)
+                if (Glyph_Fill_Scope::fills_glyph(target.rendition, curve.center, curve.radii))
+                    glyph_area.emplace(target.rendition, std::span(outline.data(), std::size_t(outline.polygon_count)));
             Kind::draw(target, outline, color);
+        }
     } else if (Curve_Points<ZO_Point> const outline(curve.in_floats(), radius); outline) {
         Kind::draw(target, outline, color);
     }

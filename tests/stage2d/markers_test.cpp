@@ -266,15 +266,32 @@ TEST(Markers, FilledInAHardClipWithCrossedEdgesDrawNothing)
     }
 }
 
-// A driver that draws a line of a marker's glyph as a mesh of its own, two triangles that share an edge, on the
-// rendition that it is handed. Those are not the glyph's areas: cut by the hard clip, they paint as they do when drawn
-// alone, with no pixel lost where their shared edge meets the clip.
+// A driver that draws a line or a filled area of a marker's glyph as a mesh of its own, two triangles that share an
+// edge, on the rendition that it is handed. Those are not the glyph's areas: cut by the hard clip, they paint as they
+// do when drawn alone, with no pixel lost where their shared edge meets the clip.
 std::vector<ZO_Point> const* driver_mesh = nullptr;
 
-void draw_line_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*)
+void draw_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition)
 {
     for (std::vector<ZO_Point> const* triangle = driver_mesh; triangle != driver_mesh + 2; ++triangle)
         ZR_Standard_Draw_2D_Polygon(renderer, rendition, int(triangle->size()), triangle->data(), nullptr);
+}
+
+void draw_line_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*)
+{
+    draw_mesh(renderer, rendition);
+}
+
+void draw_area_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*,
+                       ZO_RGB32 const*)
+{
+    draw_mesh(renderer, rendition);
+}
+
+void draw_ellipse_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, ZO_Point const*,
+                          ZO_Point const*, double, double, double, ZO_RGB32 const*)
+{
+    draw_mesh(renderer, rendition);
 }
 
 TEST(Markers, ADriversOwnMeshDrawnForAGlyphPaintsAsAlone)
@@ -285,17 +302,30 @@ TEST(Markers, ADriversOwnMeshDrawnForAGlyphPaintsAsAlone)
         {{{137.4f, 130.3f, 0}, {141.9f, 127.8f, 0}, {140.4f, 125.55f, 0}},
          {{141.9f, 127.8f, 0}, {137.4f, 130.3f, 0}, {141.4f, 129.05f, 0}}},
     };
-    for (auto const& mesh : meshes) {
-        Canvas alone(200, 200), in_glyph = marker_canvas(200, Marker_Symbol_Square, 3);
-        for (Canvas* canvas : {&alone, &in_glyph})
-            canvas->rendition.set_hard_clip({60, 140, 60, 140});
-        for (std::vector<ZO_Point> const& triangle : mesh)
-            alone.draw(draw_2d_polygon, triangle, nullptr);
-        driver_mesh = mesh;
-        in_glyph.device().set_action(draw_2d_polyline, draw_line_as_mesh);
-        ZO_Point const far_away(1000, 1000, 0); // the glyph's own line is not drawn
-        ZR_Draw_Marker_Glyph(in_glyph.renderer(), &in_glyph.rendition, &far_away, nullptr, nullptr, true);
-        EXPECT_TRUE(in_glyph.art() == alone.art()) << testing::PrintToString(mesh[0]);
+    // The slot that the driver replaces, and a symbol whose glyph calls it.
+    auto const in_place_of = [](Canvas& canvas, int slot) {
+        if (slot == 0)
+            canvas.device().set_action(draw_2d_polyline, draw_line_as_mesh);
+        else if (slot == 1)
+            canvas.device().set_action(draw_2d_polygon, draw_area_as_mesh);
+        else
+            canvas.device().set_action(draw_2d_ellipse, draw_ellipse_as_mesh);
+    };
+    int const symbols[] = {Marker_Symbol_Square, Marker_Symbol_Filled_Square, Marker_Symbol_Filled_Circle};
+    for (int slot = 0; slot < 3; ++slot) {
+        for (auto const& mesh : meshes) {
+            Canvas alone(200, 200), in_glyph = marker_canvas(200, symbols[slot], 3);
+            for (Canvas* canvas : {&alone, &in_glyph})
+                canvas->rendition.set_hard_clip({60, 140, 60, 140});
+            for (std::vector<ZO_Point> const& triangle : mesh)
+                alone.draw(draw_2d_polygon, triangle, nullptr);
+            driver_mesh = mesh;
+            in_place_of(in_glyph, slot);
+            ZO_Point const far_away(1000, 1000, 0); // the glyph's own line or area is not drawn
+            ZR_Draw_Marker_Glyph(in_glyph.renderer(), &in_glyph.rendition, &far_away, nullptr, nullptr, true);
+            EXPECT_TRUE(in_glyph.art() == alone.art())
+                << "symbol " << symbols[slot] << ": " << testing::PrintToString(mesh[0]);
+        }
     }
 }
 
