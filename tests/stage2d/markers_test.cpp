@@ -252,6 +252,32 @@ TEST(Markers, CirclesCentredBeyondTheWindowLookCroppedFromALargerWindow)
     }
 }
 
+// A marker of size 0 paints the one pixel that its point rounds to, as its glyph's lines have no length. On the border
+// of the window, where its point lies outside but rounds inside, its glyph goes on through the 2D stage, with a colour;
+// a complex clip that cuts nothing changes nothing.
+TEST(Markers, OfSizeZeroOnTheBorderPaintTheirPixelUnderAComplexClip)
+{
+    struct Case {
+        ZO_Point center;
+        int x, y;
+    };
+    Case const cases[]{{{67.8f, 199.4f, 0}, 68, 199},
+                       {{-0.4f, 100, 0}, 0, 100},
+                       {{199.4f, 100, 0}, 199, 100},
+                       {{120.2f, -0.45f, 0}, 120, 0},
+                       {{100, 100, 0}, 100, 100}};
+    for (int const symbol : {Marker_Symbol_Diamond, Marker_Symbol_Triangle_Left_Tip}) {
+        for (Case const& each : cases) {
+            Canvas canvas = marker_canvas(200, symbol, 0);
+            canvas.rendition.set_complex_clip(region_holding_the_window());
+            canvas.draw(draw_2d_polymarker, 1, &each.center);
+            EXPECT_EQ(canvas.painted_pixels(), 1)
+                << "symbol " << symbol << " at " << testing::PrintToString(each.center);
+            EXPECT_GT(canvas.at(each.x, each.y).hits, 0);
+        }
+    }
+}
+
 // A hard clip whose edges have crossed holds no pixel, though a filled symbol reaches beyond both of them.
 TEST(Markers, FilledInAHardClipWithCrossedEdgesDrawNothing)
 {
