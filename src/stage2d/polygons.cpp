@@ -133,7 +133,7 @@ Thin_Lines clip_for_runs(ZO_Rendition const& rendition, int count, ZO_DCI_Point 
         return {};
     if (Thin_Lines const lines = Thin_Clip::lines_of(rendition.hard_clip()); !lines.empty())
         return lines;
-    if (!whole || !Glyph_Fill_Scope::fills_glyph(&rendition))
+    if (!whole || !Glyph_Fill_Scope::fills_glyph(&rendition, {whole, std::size_t(count)}))
         return {};
     return Thin_Clip::lines_near(rendition.hard_clip(), {whole, std::size_t(count)});
 }

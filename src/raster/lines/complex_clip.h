@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 // How the DC stage cuts a thin polyline to the complex clip. The 2D stage cuts a line that the hard clip crosses in
 // just the same way before it cuts the parts to the hard clip, so that they are the very parts that the whole line is
@@ -88,10 +89,12 @@ void for_each_part_in_complex_clip(Target target, int count, ZO_DCI_Point const*
                              [&](int length, ZO_Point const* piece) { send(onward, length, piece, Plain{}); });
 
     // A piece does not say which segment it came from, so a line that carries anything is cut segment by segment. A
-    // segment of no length adds nothing to its neighbours' pixels; but alone, as the hard clip leaves a segment that
-    // only crosses a clip one pixel wide or touches its corner, it is the line's one pixel.
+    // segment of no length adds nothing to its neighbours' pixels; but where no segment has a length, as the hard clip
+    // leaves a segment that only crosses a clip one pixel wide or touches its corner, or a glyph drawn at size 0
+    // leaves its lines, the first is the line's one pixel.
+    bool const has_length = std::adjacent_find(points, points + count, std::not_equal_to()) != points + count;
     for (int i = 0; i + 1 < count; ++i) {
-        if (points[i] == points[i + 1] && count > 2)
+        if (points[i] == points[i + 1] && (has_length || i > 0))
             continue;
         Attributes const own = attributes.from(i);
         for_each_piece(region, 2, &floats[i], [&](int length, ZO_Point const* piece) {

@@ -87,13 +87,13 @@ void draw_run(Target target, Thin_Clip const& thin, Triangle<float> const& trian
 Thin_Lines runs_for(ZO_Rendition const& rendition, Triangle<float> const& triangle)
 {
     ZO_Int_Rectangle const& clip = rendition.hard_clip();
-    if (Thin_Lines const lines = Thin_Clip::lines_of(clip);
-        !lines.empty() || !Glyph_Fill_Scope::fills_glyph(&rendition))
+    if (Thin_Lines const lines = Thin_Clip::lines_of(clip); !lines.empty())
         return lines;
     auto const& vertices = triangle.vertices;
     std::array const points{vertices[0].point, vertices[1].point, vertices[2].point};
     std::array<ZO_DCI_Point, 3> whole;
-    if (!triangle.is_finite() || !round_within_safe_range(3, points.data(), whole.data()))
+    if (!triangle.is_finite() || !round_within_safe_range(3, points.data(), whole.data()) ||
+        !Glyph_Fill_Scope::fills_glyph(&rendition, whole))
         return {};
     return Thin_Clip::lines_near(clip, whole);
 }
