@@ -106,14 +106,15 @@ std::pair<int, int> places_for_corners(Triangle<float> const& triangle, Thin_Cli
     double const length = double(end) - first;
     int lowest = std::clamp(round_up(first + low * length), first, end);
     int highest = std::clamp(round_down(first + high * length), first, end);
-    // Either may lie a place off where a bound falls on a whole place.
+    // Either may lie a place off where a bound falls on a whole place, as the bounds are found in floating point.
+    constexpr int slack = 2;
     if (lowest > first && has_them(lowest - 1))
         --lowest;
     if (highest < end && has_them(highest + 1))
         ++highest;
-    for (int step = 0; step < 2 && lowest <= highest && !has_them(lowest); ++step)
+    for (int step = 0; step < slack && lowest <= highest && !has_them(lowest); ++step)
         ++lowest;
-    for (int step = 0; step < 2 && lowest <= highest && !has_them(highest); ++step)
+    for (int step = 0; step < slack && lowest <= highest && !has_them(highest); ++step)
         --highest;
     // Planes that are not numbers cross no bound, and have no place.
     if (lowest > highest || !has_them(lowest) || !has_them(highest))
