@@ -364,6 +364,123 @@ TEST(Strips2D, InAClipOneOrTwoPixelsAcrossHandOnTheNormalsAndParametersOfTheTria
     }
 }
 
+// Steep triangles whose colour planes leave 0 to 255 within a pixel beyond the ends of their runs, where the DC stage
+// steps from. Such an end held to a byte would bend the colour of every pixel of the run; at (100, 102), the second
+// triangle's own point, whose colour is its own, it showed 85 of green for 0.
+TEST(Strips2D, InAClipOneOrTwoPixelsAcrossKeepTheColoursOfPlanesThatLeaveTheByteRangeBeyondTheirRuns)
+{
+    constexpr double bound = 0.5 + 0.5 + 200.0 / 65536;
+    struct Steep {
+        std::array<ZO_DCI_Point, 3> triangle;
+        std::array<ZO_RGB32, 3> colors;
+        ZO_Int_Rectangle clip;
+    };
+    std::array<Steep, 5> const cases{{
+        {{{{97, 98, 0}, {100, 102, 0}, {103, 103, 0}}},
+         {{{255, 255, 171, 255}, {255, 0, 246, 255}, {255, 255, 62, 255}}},
+         {100, 101, 40, 160}},
+        {{{{35, 80, 0}, {-38, 119, 0}, {8, 79, 0}}},
+         {{{255, 0, 44, 255}, {255, 255, 240, 255}, {114, 133, 98, 255}}},
+         {0, 0, 0, 199}},
+        {{{{-24, 106, 0}, {445492, 835400, 0}, {-33, 60, 0}}},
+         {{{0, 255, 198, 255}, {255, 255, 29, 255}, {255, 255, 173, 255}}},
+         {0, 0, 0, 199}},
+        {{{{82, -17, 0}, {98, 15, 0}, {97, 17, 0}}},
+         {{{255, 255, 197, 255}, {255, 255, 179, 255}, {255, 0, 27, 255}}},
+         {40, 160, 0, 0}},
+        {{{{16, -11, 0}, {187, -292, 0}, {-286, 475, 0}}},
+         {{{255, 255, 90, 255}, {64, 75, 136, 255}, {255, 255, 36, 255}}},
+         {0, 199, 1, 1}},
+    }};
+    for (Steep const& each : cases) {
+        auto const& t = each.triangle;
+        auto const& colors = each.colors;
+        auto const& clip = each.clip;
+        Canvas canvas(200, 200);
+        canvas.rendition.set_hard_clip(clip);
+        canvas.draw(ZO_Slot::draw_2di_gouraud_polytriangle, std::vector<ZO_DCI_Point>(t.begin(), t.end()),
+                    colors.data());
+        int compared = 0;
+        for (int y = clip.y0; y <= clip.y1; ++y) {
+            for (int x = clip.x0; x <= clip.x1; ++x) {
+                Shares const shares(t, x, y);
+                if (canvas.at(x, y).hits == 0 || !shares.inside())
+                    continue;
+                ++compared;
+                ZO_RGB32 const got = canvas.at(x, y).color;
+                auto const off = [&](auto channel) {
+                    return std::abs(got.*channel -
+                                    shares.mix(colors[0].*channel, colors[1].*channel, colors[2].*channel));
+                };
+                ASSERT_LE(std::max({off(&ZO_RGB32::red), off(&ZO_RGB32::green), off(&ZO_RGB32::blue)}), bound)
+                    << "triangle at " << testing::PrintToString(t[0]) << " at " << x << ' ' << y << ": "
+                    << testing::PrintToString(got);
+            }
+        }
+        EXPECT_GT(compared, 0);
+    }
+}
+
+// Triangles whose plane of 1 / w, above 0 at their points, falls to 0 and below within a pixel beyond the end of a
+// run in a column. There w has no value: the first handed on w and parameters that were not numbers, the second a w
+// of -70. Each corner still gets a w above 0, and the pixels whose middles lie in the triangle get the parameter of
+// its planes in the scene.
+TEST(Strips2D, InAClipOneOrTwoPixelsAcrossHandOnAWAboveZeroWhereThePlaneOfOneOverWFallsBeyondTheirRuns)
+{
+    constexpr double close = 1e-5;
+    struct Far_Reaching {
+        std::array<ZO_DCI_Point, 3> triangle;
+        std::array<float, 3> w;
+    };
+    std::array<Far_Reaching, 2> const cases{{
+        {{{{0, 0, 0}, {2, 0, 0}, {2, 4, 0}}}, {1, 0.125f, 0.25f}},
+        {{{{0, 95, 0}, {2, 102, 0}, {-2, 96, 0}}}, {1.89341f, 6.01582f, 44.9993f}},
+    }};
+    std::array<ZO_Parameter, 3> const parameters{{{-1.25f, 0, 0}, {-7, 1, 0}, {5.25f, 3, 0}}};
+    std::array<ZO_RGB32, 3> const colors{};
+    for (Far_Reaching const& each : cases) {
+        auto const& t = each.triangle;
+        auto const& w = each.w;
+        Canvas canvas(200, 200);
+        canvas.rendition.set_hard_clip({0, 0, 0, 199});
+        canvas.rendition.set_interpolation_flags(Perspective_Parameters);
+        canvas.intercept<ZO_Slot::draw_dc_textured_polytriangle>();
+        canvas.draw(ZO_Slot::draw_2di_textured_polytriangle, std::vector<ZO_DCI_Point>(t.begin(), t.end()),
+                    colors.data(), parameters.data(), w.data(), nullptr);
+        ASSERT_FALSE(canvas.calls().empty());
+
+        int compared = 0;
+        for (Call const& call : canvas.calls()) {
+            for (std::size_t k = 0; k < call.w.size(); ++k) {
+                EXPECT_GT(call.w[k], 0) << testing::PrintToString(t[0]);
+                EXPECT_TRUE(std::isfinite(call.w[k]) && std::isfinite(call.parameters[k].u) &&
+                            std::isfinite(call.parameters[k].v));
+            }
+            // Strip order 0, 1, 3, 2 round a rectangle up the column.
+            double const first = call.points[0].y, end = call.points[2].y;
+            for (double y = first; y < end; ++y) {
+                Shares const shares(t, call.points[0].x, y);
+                if (!shares.inside())
+                    continue;
+                ++compared;
+                double const k = (y - first) / (end - first), w0 = call.w[0], w1 = call.w[2];
+                auto const stepped = [&](float ZO_Parameter::*axis) {
+                    double const a = call.parameters[0].*axis / w0, b = call.parameters[2].*axis / w1;
+                    return (a + (b - a) * k) / (1 / w0 + (1 / w1 - 1 / w0) * k);
+                };
+                auto const planar = [&](float ZO_Parameter::*axis) {
+                    return shares.mix(parameters[0].*axis / w[0], parameters[1].*axis / w[1],
+                                      parameters[2].*axis / w[2]) /
+                           shares.mix(1 / w[0], 1 / w[1], 1 / w[2]);
+                };
+                EXPECT_NEAR(stepped(&ZO_Parameter::u), planar(&ZO_Parameter::u), close) << y;
+                EXPECT_NEAR(stepped(&ZO_Parameter::v), planar(&ZO_Parameter::v), close) << y;
+            }
+        }
+        EXPECT_GT(compared, 0);
+    }
+}
+
 TEST(Strips2D, ASolidUnclippedStripOf64PointsAllocatesNothing)
 {
     Canvas canvas(40, 8);
