@@ -199,6 +199,59 @@ TEST(Markers, FilledWhereTheClipLeavesASliverKeepItsPixels)
     }
 }
 
+// Circles centred beyond the window's left or bottom edge, which the window cuts, look cropped from the same circles on
+// a window that reaches 100 pixels further each way, where they lie whole inside; off the window's border, where
+// nothing is cut, they paint the same pixels. The centres lie on quarter pixels, so that both windows place every point
+// of the glyph alike. For the first, a pixel is painted where its middle lies inside the circle of radius 12 round
+// (-2.25, -8.75), so not (0, 3), 12.06 from the centre.
+TEST(Markers, CirclesCentredBeyondTheWindowLookCroppedFromALargerWindow)
+{
+    struct Case {
+        int symbol, size;
+        ZO_Point center;
+    };
+    Case const cases[]{
+        {Marker_Symbol_Filled_Circle, -12, {-2.25f, -8.75f, 0}},
+        {Marker_Symbol_Filled_Circle, 12, {131.75f, -10.25f, 0}},
+        {Marker_Symbol_Filled_Circle, 12, {-10.25f, 131.75f, 0}},
+        {Marker_Symbol_Filled_Circle, 5, {-0.5f, -0.75f, 0}},
+        {Marker_Symbol_Circle, 14, {77.25f, -13.25f, 0}},
+        {Marker_Symbol_Circle_Dot, -11, {18.25f, -9.75f, 0}},
+        {Marker_Symbol_Circle_Plus, 12, {-0.25f, 150.5f, 0}},
+        {Marker_Symbol_Filled_Circle, -9, {-4.75f, 60.25f, 0}},
+    };
+    constexpr int side = 200, margin = 100;
+    for (Case const& each : cases) {
+        Canvas window = marker_canvas(side, each.symbol, each.size);
+        Canvas larger = marker_canvas(side + 2 * margin, each.symbol, each.size);
+        ZO_Point const moved(each.center.x + margin, each.center.y + margin, 0);
+        window.draw(draw_2d_polymarker, 1, &each.center);
+        larger.draw(draw_2d_polymarker, 1, &moved);
+        // The larger window's pixels over this one, with room for a neighbour beyond each edge.
+        Canvas cropped(side + 2, side + 2), whole(side + 2, side + 2);
+        cropped.rendition.set_hard_clip({1, side, 1, side});
+        int differ_inside = 0;
+        for (int y = -1; y <= side; ++y) {
+            for (int x = -1; x <= side; ++x) {
+                ZO_Point const at(float(x + 1), float(y + 1), 0);
+                bool const in_window = x >= 0 && y >= 0 && x < side && y < side && window.at(x, y).hits > 0;
+                bool const in_larger = larger.at(x + margin, y + margin).hits > 0;
+                if (in_window)
+                    cropped.draw(draw_2d_dot, &at, &red);
+                if (in_larger)
+                    whole.draw(draw_2d_dot, &at, &red);
+                differ_inside += x > 0 && y > 0 && x < side - 1 && y < side - 1 && in_window != in_larger;
+            }
+        }
+        EXPECT_EQ(differ_inside, 0) << "symbol " << each.symbol << ", size " << each.size;
+        EXPECT_TRUE(looks_cropped_from(cropped, whole))
+            << "symbol " << each.symbol << ", size " << each.size << " at " << testing::PrintToString(each.center)
+            << ", one pixel further up and right";
+        if (&each == cases)
+            EXPECT_EQ(window.at(0, 3).hits, 0);
+    }
+}
+
 // A marker of size 0 paints the one pixel that its point rounds to, as its glyph's lines have no length. On the border
 // of the window, where its point lies outside but rounds inside, its glyph goes on through the 2D stage, with a colour;
 // a complex clip that cuts nothing changes nothing.
