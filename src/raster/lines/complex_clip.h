@@ -91,10 +91,10 @@ void for_each_part_in_complex_clip(Target target, int count, ZO_DCI_Point const*
     // A piece does not say which segment it came from, so a line that carries anything is cut segment by segment. A
     // segment of no length adds nothing to its neighbours' pixels; but where no segment has a length, as the hard clip
     // leaves a segment that only crosses a clip one pixel wide or touches its corner, or a glyph drawn at size 0
-    // leaves its lines, the first is the line's one pixel.
+    // leaves its lines, the last is the line's one pixel, painted over the others as it is without the region.
     bool const has_length = std::adjacent_find(points, points + count, std::not_equal_to()) != points + count;
     for (int i = 0; i + 1 < count; ++i) {
-        if (points[i] == points[i + 1] && (has_length || i > 0))
+        if (points[i] == points[i + 1] && (has_length || i + 2 < count))
             continue;
         Attributes const own = attributes.from(i);
         for_each_piece(region, 2, &floats[i], [&](int length, ZO_Point const* piece) {
