@@ -105,28 +105,32 @@ void for_each_part_in_complex_clip(Target target, int count, ZO_DCI_Point const*
 
 // Whether the region's border crosses a polyline of whole points: whether it keeps some of it, but not all. It keeps
 // all when it keeps one part, which runs through the polyline's own points in order, none left out but those that
-// repeat the one before.
+// repeat the one before. A polyline that closes or turns back on itself may come back in other parts, or from another
+// point, though the region holds it; so where the parts do not show it whole, it is cut only if something of it lies
+// outside the region.
 inline bool region_cuts(ZO_Contour_Set const& region, int count, ZO_DCI_Point const* points)
 {
     Float_Points const floats(count, points);
     if (!floats || count < 1)
         return false;
     auto const same_place = [](ZO_Point const& a, ZO_Point const& b) { return a.x == b.x && a.y == b.y; };
+    ZO_Contour_Set const polyline = device_contour(count, floats.data());
     int parts = 0;
     bool whole = false;
-    for_each_part(region.keep_inside(device_contour(count, floats.data())), count, floats.data(),
-                  [&](int length, ZO_Point const* part) {
-                      int next = 0;
-                      whole = true;
-                      for (int i = 0; i < count && whole; ++i) {
-                          if (i > 0 && same_place(floats[i], floats[i - 1]))
-                              continue;
-                          whole = next < length && same_place(part[next++], floats[i]);
-                      }
-                      whole = whole && next == length;
-                      ++parts;
-                  });
-    return parts > 1 || (parts == 1 && !whole);
+    for_each_part(region.keep_inside(polyline), count, floats.data(), [&](int length, ZO_Point const* part) {
+        int next = 0;
+        whole = true;
+        for (int i = 0; i < count && whole; ++i) {
+            if (i > 0 && same_place(floats[i], floats[i - 1]))
+                continue;
+            whole = next < length && same_place(part[next++], floats[i]);
+        }
+        whole = whole && next == length;
+        ++parts;
+    });
+    if (parts == 0 || (parts == 1 && whole))
+        return false;
+    return region.process(ZO_Contour_Operation::Keep_Outside, polyline).point_count() > 0;
 }
 
 } // namespace zorel
