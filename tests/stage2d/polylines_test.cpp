@@ -501,6 +501,41 @@ TEST(Polylines_2D, CrossingThemselvesAndCutByTheHardClipLookCroppedUnderAComplex
     }
 }
 
+// A complex clip that holds a polyline cuts nothing of it, however the polyline closes or turns back on itself; so the
+// pieces that the hard clip leaves of its segments reach the DC stage as those of any line that the region holds do:
+// under the region, in the order of the segments. Here the first segment enters the hard clip {60, 140, 60, 140} at
+// (60, 73 1/3) and the second leaves it at (140, 72); the closing segment runs below it.
+TEST(Polylines_2D, HeldByAComplexClipAndCutByTheHardClipReachTheDCStageUnderIt)
+{
+    struct Case {
+        Points points;
+        std::vector<Points_D> pieces;
+    };
+    Case const cases[] = {
+        {{{40, 50, 0}, {100, 120, 0}, {150, 60, 0}, {40, 50, 0}},
+         {{{60, 73, 0}, {100, 120, 0}}, {{100, 120, 0}, {140, 72, 0}}}},
+        {{{40, 50, 0}, {100, 120, 0}, {40, 50, 0}}, {{{60, 73, 0}, {100, 120, 0}}, {{100, 120, 0}, {60, 73, 0}}}},
+    };
+    Canvas canvas(200, 200);
+    canvas.rendition.set_complex_clip(region_holding_the_window());
+    canvas.rendition.set_hard_clip({60, 140, 60, 140});
+    canvas.intercept<ZO_Slot::draw_dc_polyline>();
+    for (Case const& each : cases) {
+        for (bool const integers : {false, true}) {
+            canvas.calls().clear();
+            integers ? canvas.draw(ZO_Slot::draw_2di_polyline, in_integers(each.points))
+                     : canvas.draw(ZO_Slot::draw_2d_polyline, each.points);
+            std::vector<Points_D> pieces;
+            for (Call const& call : canvas.calls()) {
+                EXPECT_TRUE(call.rendition.transform().complex_clip) << testing::PrintToString(call.points);
+                pieces.push_back(call.points);
+            }
+            EXPECT_EQ(pieces, each.pieces)
+                << (integers ? "from integers: " : "") << testing::PrintToString(each.points);
+        }
+    }
+}
+
 // Under a complex clip whose border crosses a thin line, the line is cut there between its rounded ends and the cuts
 // are rounded, which tilts each part by up to half a pixel. In a clip a few pixels wide, that moves where a line that
 // runs nearly along it crosses a column or a row by many pixels. Cut by a hard clip one pixel wide, two high or six

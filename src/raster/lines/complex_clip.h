@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 // How the DC stage cuts a thin polyline to the complex clip. The 2D stage cuts a line that the hard clip crosses in
 // just the same way before it cuts the parts to the hard clip, so that they are the very parts that the whole line is
@@ -108,28 +109,44 @@ void for_each_part_in_complex_clip(Target target, int count, ZO_DCI_Point const*
 
 // Whether the region's border crosses a polyline of whole points: whether it keeps some of it, but not all. It keeps
 // all when it keeps one part, which runs through the polyline's own points in order, none left out but those that
-// repeat the one before.
-inline bool region_cuts(ZO_Contour_Set const& region, int count, ZO_DCI_Point const* points)
+// repeat the one before. A polyline that closes or turns back on itself may come back in other parts, or from another
+// point, though the region holds it; so where the parts do not show it whole, it is cut only if something of it lies
+// outside the region. None where memory runs out for the answer: the two roads paint apart at the region's border, so
+// neither may stand in for the other.
+inline std::optional<bool> region_cuts(ZO_Contour_Set const& region, int count, ZO_DCI_Point const* points)
 {
     Float_Points const floats(count, points);
-    if (!floats || count < 1)
+    if (!floats)
+        return std::nullopt;
+    if (count < 1)
         return false;
     auto const same_place = [](ZO_Point const& a, ZO_Point const& b) { return a.x == b.x && a.y == b.y; };
+    ZO_Contour_Set const polyline = device_contour(count, floats.data());
+    ZO_Contour_Set const inside = region.keep_inside(polyline);
+    if (!inside)
+        return std::nullopt;
     int parts = 0;
     bool whole = false;
-    for_each_part(region.keep_inside(device_contour(count, floats.data())), count, floats.data(),
-                  [&](int length, ZO_Point const* part) {
-                      int next = 0;
-                      whole = true;
-                      for (int i = 0; i < count && whole; ++i) {
-                          if (i > 0 && same_place(floats[i], floats[i - 1]))
-                              continue;
-                          whole = next < length && same_place(part[next++], floats[i]);
-                      }
-                      whole = whole && next == length;
-                      ++parts;
-                  });
-    return parts > 1 || (parts == 1 && !whole);
+    for_each_part(inside, count, floats.data(), [&](int length, ZO_Point const* part) {
+        int next = 0;
+        whole = true;
+        for (int i = 0; i < count && whole; ++i) {
+            if (i > 0 && same_place(floats[i], floats[i - 1]))
+                continue;
+            whole = next < length && same_place(part[next++], floats[i]);
+        }
+        whole = whole && next == length;
+        ++parts;
+    });
+    // What the region keeps comes in one part at least, unless memory ran out for them.
+    if (parts == 0)
+        return inside.point_count() > 0 ? std::nullopt : std::optional(false);
+    if (parts == 1 && whole)
+        return false;
+    ZO_Contour_Set const outside = region.process(ZO_Contour_Operation::Keep_Outside, polyline);
+    if (!outside)
+        return std::nullopt;
+    return outside.point_count() > 0;
 }
 
 } // namespace zorel

@@ -176,8 +176,13 @@ template <class Family> void draw_thin(Target target, int count, ZO_DCI_Point co
         return;
     ZO_Contour_Set const& region = target.rendition->transform().complex_clip;
     if (all_inside(target.rendition->hard_clip(), count, points)) [[likely]]
-        target.send_clipped(Family::polyline, count, points, family);
-    else if (region && region_cuts(region, count, points))
+        return target.send_clipped(Family::polyline, count, points, family);
+    // Where memory runs out to tell the roads apart, the line is left out, as either road may paint what the other
+    // would not.
+    std::optional const cut = region ? region_cuts(region, count, points) : false;
+    if (!cut)
+        return;
+    if (*cut)
         split_at_complex_clip(target, count, points, family.attributes());
     else
         split_at_hard_clip(target, count, points, family.attributes(), thin_reach<Family>);
