@@ -211,8 +211,9 @@ TEST(DCI_Polylines, OnOnePixelUnderAComplexClipThatHoldsThemPaintWhatTheyPaintWi
             }
             EXPECT_EQ(held.painted_pixels(), 1) << count << " points";
             EXPECT_EQ(held.art(), plain.art()) << count << " points, " << (per_segment ? "a colour" : "Gouraud");
-            if (per_segment)
+            if (per_segment) {
                 EXPECT_EQ(held.at(3, 1).color, colors[count - 2]) << count << " points";
+            }
         }
     }
 }
