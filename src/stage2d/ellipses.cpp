@@ -1,6 +1,7 @@
 #include "raster/curve.h"
 #include "raster/lines/wide_lines.h"
 #include "raster/markers/glyphs.h"
+#include "raster/polygons/pieces.h"
 #include "stage2d/containment.h"
 
 #include <zorel/stage2d/ellipses.h>
@@ -87,9 +88,15 @@ void draw_clipped_curve(Target target, Curve<Point> const& curve, ZO_RGB32 const
         if (Curve_Points<ZO_DCI_Point> const outline(with_center_taken_down(curve), radius); outline) {
             // The outline of a glyph's filled ellipse is the area that the glyph hands on.
             std::optional<Glyph_Fill_Scope> glyph_area;
-            if constexpr (std::same_as<Kind, Filled> && std::same_as<Point, ZO_Point>)
+            std::optional<Stroke_Piece_Scope> stroke_piece;
+            if constexpr (std::same_as<Kind, Filled> && std::same_as<Point, ZO_Point>) {
+                std::span const corners(outline.data(), std::size_t(outline.polygon_count));
                 if (Glyph_Fill_Scope::fills_glyph(target.rendition, curve.center, curve.radii))
-                    glyph_area.emplace(target.rendition, std::span(outline.data(), std::size_t(outline.polygon_count)));
+                    glyph_area.emplace(target.rendition, corners);
+                // The outline of a wide line's disc is the piece that the line hands on.
+                if (Stroke_Piece_Scope::fills_piece(target.rendition, curve.center, curve.radii))
+                    stroke_piece.emplace(target.rendition, std::span<ZO_DCI_Point const>(corners));
+            }
             Kind::draw(target, outline, color);
         }
     } else if (Curve_Points<ZO_Point> const outline(curve.in_floats(), radius); outline) {

@@ -32,8 +32,8 @@ void cut_to_clips(Target target, int count, ZO_Point const* points, ZO_RGB32 con
 // than a pixel there, which the whole paints nowhere and a widened corner would paint.
 void cut_to_clips(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
 {
-    bool const widens =
-        Stroke_Fill_Scope::fills_stroke(target.rendition) && !target.rendition->transform().complex_clip;
+    bool const widens = Stroke_Piece_Scope::fills_piece(target.rendition, {points, std::size_t(count)}) &&
+                        !target.rendition->transform().complex_clip;
     if (Float_Points const floats(count, points); floats)
         draw_part_inside(target, target.rendition->combined_clip(), count, floats.data(), color, widens);
 }

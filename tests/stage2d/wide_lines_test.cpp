@@ -360,6 +360,72 @@ TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
     }
 }
 
+// A driver that draws a filled piece of a wide line as a mesh of its own, two cells that share an edge, on the
+// rendition that it is handed, with the 2D or the 2DI polygon action. Those cells are not the line's pieces: cut by the
+// hard clip, they paint as they do when drawn alone, with no pixel added where their edges meet the clip.
+struct Driver_Mesh {
+    std::vector<Points> cells;
+    bool in_integers;
+};
+Driver_Mesh const* driver_mesh = nullptr;
+
+void draw_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition)
+{
+    for (Points const& cell : driver_mesh->cells) {
+        if (driver_mesh->in_integers) {
+            std::vector const whole = in_integers(cell);
+            ZR_Standard_Draw_2DI_Polygon(renderer, rendition, int(whole.size()), whole.data(), nullptr);
+        } else {
+            ZR_Standard_Draw_2D_Polygon(renderer, rendition, int(cell.size()), cell.data(), nullptr);
+        }
+    }
+}
+
+void draw_area_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*,
+                       ZO_RGB32 const*)
+{
+    draw_mesh(renderer, rendition);
+}
+
+void draw_strip_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*,
+                        ZO_RGB32 const*)
+{
+    draw_mesh(renderer, rendition);
+}
+
+TEST(Wide_2D_Lines, ADriversOwnMeshDrawnForAPieceOfTheLinePaintsAsAlone)
+{
+    std::vector<Driver_Mesh> const meshes{
+        {{{{54.7f, 83.1f, 0}, {66.5f, 79.5f, 0}, {66.5f, 87.5f, 0}, {54.7f, 91.1f, 0}},
+          {{54.7f, 91.1f, 0}, {66.5f, 87.5f, 0}, {66.5f, 94.5f, 0}, {54.7f, 97.1f, 0}}},
+         false},
+        {{{{55, 83, 0}, {67, 80, 0}, {67, 88, 0}}, {{55, 83, 0}, {67, 88, 0}, {55, 91, 0}}}, true},
+    };
+    Points const line{{100, 100, 0}, {120, 100, 0}};
+    for (Driver_Mesh const& mesh : meshes) {
+        for (Family const family : {Family::Plain, Family::Gouraud}) {
+            Canvas alone(200, 200), in_line(200, 200);
+            for (Canvas* canvas : {&alone, &in_line}) {
+                canvas->rendition.set_hard_clip({60, 140, 60, 140});
+                canvas->rendition.set_line_weight(4);
+                canvas->rendition.set_no_outline(true);
+            }
+            for (Points const& cell : mesh.cells) {
+                if (mesh.in_integers)
+                    alone.draw(ZO_Slot::draw_2di_polygon, in_integers(cell), nullptr);
+                else
+                    alone.draw(ZO_Slot::draw_2d_polygon, cell, nullptr);
+            }
+            driver_mesh = &mesh;
+            in_line.device().set_action(ZO_Slot::draw_2d_polygon, draw_area_as_mesh);
+            in_line.device().set_action(ZO_Slot::draw_2d_gouraud_polytriangle, draw_strip_as_mesh);
+            draw(in_line, family, line);
+            EXPECT_TRUE(in_line.art() == alone.art())
+                << "family " << int(family) << ": " << testing::PrintToString(mesh.cells[0]);
+        }
+    }
+}
+
 TEST(Wide_2D_Lines, SkipByTheStoredPeriodEvenWhenItIsNotTheSumOfTheLengths)
 {
     Canvas canvas(12, 12);

@@ -306,7 +306,10 @@ private:
         if (!color && pen_.rules.colors_plain_discs)
             color = pen_.target.rendition->front_color();
         ZO_Point const center(where), radii(half_width_, half_width_, 0);
-        pen_.target.call(ZO_Slot::draw_2d_ellipse, &center, &radii, 0.0, full_turn, 0.0, or_null(color));
+        {
+            Stroke_Piece_Scope const piece(pen_.target.rendition, center, radii);
+            pen_.target.call(ZO_Slot::draw_2d_ellipse, &center, &radii, 0.0, full_turn, 0.0, or_null(color));
+        }
         if (pen_.outlines)
             pen_.target.call(ZO_Slot::draw_2d_elliptical_arc, &center, &radii, 0.0, full_turn, 0.0, or_null(color));
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/memory.h"
 #include "core/rounding.h"
 #include "raster/families.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -70,6 +72,80 @@ public:
 private:
     static inline thread_local ZO_Rendition const* current = nullptr;
     ZO_Rendition const* previous_;
+};
+
+// Marks, for its scope and on its thread, one filled piece that a wide line hands on while it fills them: the points of
+// a polygon or of a strip of triangles, rounded, or the centre and radii of a disc. The mark is tied to the piece and
+// not to the rendition alone, so that what a driver draws on the same rendition in place of a piece, a mesh of its own
+// whose cells must meet, is cut as it is alone. An action that hands a piece on in another form, as a disc's outline,
+// marks that form for the call. A piece whose points cannot be rounded marks nothing.
+class Stroke_Piece_Scope {
+public:
+    Stroke_Piece_Scope(ZO_Rendition const* rendition, std::span<ZO_Point const> corners)
+        : whole_(std::ptrdiff_t(corners.size())), area_{rendition, rounded(corners), {}, {}, false},
+          previous_(std::exchange(current, marking(rendition)))
+    {}
+    Stroke_Piece_Scope(ZO_Rendition const* rendition, std::span<ZO_DCI_Point const> corners)
+        : whole_(0), area_{rendition, corners, {}, {}, false}, previous_(std::exchange(current, marking(rendition)))
+    {}
+    Stroke_Piece_Scope(ZO_Rendition const* rendition, ZO_Point const& center, ZO_Point const& radii)
+        : whole_(0), area_{rendition, {}, center, radii, true}, previous_(std::exchange(current, marking(rendition)))
+    {}
+    ~Stroke_Piece_Scope() { current = previous_; }
+    Stroke_Piece_Scope(Stroke_Piece_Scope const&) = delete;
+    Stroke_Piece_Scope& operator=(Stroke_Piece_Scope const&) = delete;
+
+    // Whether the polygon of these whole points is the piece that a wide line is filling on the rendition.
+    static bool fills_piece(ZO_Rendition const* rendition, std::span<ZO_DCI_Point const> corners)
+    {
+        return marks(rendition, false) && !corners.empty() && std::ranges::equal(current->corners, corners);
+    }
+    // Whether the triangle is one of the piece's: three of its points in a row, as a strip or a polygon of three has.
+    static bool fills_piece(ZO_Rendition const* rendition, std::array<ZO_DCI_Point, 3> const& triangle)
+    {
+        if (!marks(rendition, false))
+            return false;
+        std::span const corners = current->corners;
+        for (std::size_t i = 0; i + triangle.size() <= corners.size(); ++i)
+            if (std::ranges::equal(corners.subspan(i, triangle.size()), triangle))
+                return true;
+        return false;
+    }
+    // Whether the ellipse is the disc that a wide line is filling on the rendition.
+    static bool fills_piece(ZO_Rendition const* rendition, ZO_Point const& center, ZO_Point const& radii)
+    {
+        return marks(rendition, true) && current->center == center && current->radii == radii;
+    }
+
+private:
+    struct Area {
+        ZO_Rendition const* rendition;
+        std::span<ZO_DCI_Point const> corners;
+        ZO_Point center, radii;
+        bool ellipse;
+    };
+
+    std::span<ZO_DCI_Point const> rounded(std::span<ZO_Point const> corners)
+    {
+        int const count = int(corners.size());
+        if (!whole_ || !round_within_safe_range(count, corners.data(), whole_.data()))
+            return {};
+        return {whole_.data(), corners.size()};
+    }
+    // Only the pieces of a line that is filling them on the rendition are marked.
+    Area const* marking(ZO_Rendition const* rendition) const
+    {
+        return Stroke_Fill_Scope::fills_stroke(rendition) ? &area_ : nullptr;
+    }
+    static bool marks(ZO_Rendition const* rendition, bool ellipse)
+    {
+        return current && rendition && current->rendition == rendition && current->ellipse == ellipse;
+    }
+
+    static inline thread_local Area const* current = nullptr;
+    Scratch<ZO_DCI_Point> whole_;
+    Area area_;
+    Area const* previous_;
 };
 
 // A piece cut by the hard clip from an area of whole points has its corners on the clip's sides at whole pixels across

@@ -277,7 +277,7 @@ template <> struct Onward<ZO_DCI_Point> {
     static void crossing(Target target, ZO_DCI_Point const* points, Attributes const& attributes)
     {
         draw_clipped_triangle(target, Triangle<float>::first_of(points, attributes),
-                              Stroke_Fill_Scope::fills_stroke(target.rendition));
+                              Stroke_Piece_Scope::fills_piece(target.rendition, {points[0], points[1], points[2]}));
     }
 };
 
