@@ -247,8 +247,9 @@ TEST(Markers, CirclesCentredBeyondTheWindowLookCroppedFromALargerWindow)
         EXPECT_TRUE(looks_cropped_from(cropped, whole))
             << "symbol " << each.symbol << ", size " << each.size << " at " << testing::PrintToString(each.center)
             << ", one pixel further up and right";
-        if (&each == cases)
+        if (&each == cases) {
             EXPECT_EQ(window.at(0, 3).hits, 0);
+        }
     }
 }
 

@@ -357,9 +357,10 @@ TEST(Strips2D, InAClipOneOrTwoPixelsAcrossHandOnTheNormalsAndParametersOfTheTria
                     EXPECT_NEAR(stepped(&ZO_Parameter::v), planar(&ZO_Parameter::v), close) << along;
                 }
             }
-            if (call.slot == ZO_Slot::draw_dc_textured_polytriangle)
+            if (call.slot == ZO_Slot::draw_dc_textured_polytriangle) {
                 for (ZO_Vector const& normal : call.normals)
                     EXPECT_NEAR(normal.length(), 1, close);
+            }
         }
     }
 }
