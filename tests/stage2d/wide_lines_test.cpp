@@ -291,13 +291,16 @@ TEST(Wide_2D_Lines, LookCroppedWhereAComplexClipCrossesThem)
 // leaves a corner on the clip's side between two pixels' edges; rounded to the nearest, it bent the piece's edge by up
 // to half a pixel over all the rows to that edge's other end, and these lost the pixels that the whole line paints
 // along the clip, a line one pixel thick: in clips three or six pixels wide or high, and at corners of a larger one.
-// Drawn in every family, with their caps and joins, on a canvas that holds the whole of each line.
+// Drawn in every family, with their caps and joins, on a canvas that holds the whole of each line. The last cases
+// lost such pixels under a complex clip that holds each line, and so cuts nothing of it.
 TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
 {
+    Outline const vast = box(-1000, 1000, -1000, 1000);
     struct Case {
         int weight, cap, join;
         Points points;
         ZO_Int_Rectangle clip;
+        Outline region{}; // none if empty
     };
     std::vector<Case> const cases{
         {3, Cap_Square, Join_Mitre, {{101, 289.5f, 0}, {106.6f, 92.25f, 0}}, {100, 105, 100, 299}},
@@ -330,6 +333,27 @@ TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
          Join_Mitre,
          {{112.6f, 236.2f, 0}, {286.6f, 253, 0}, {243.3f, 234.1f, 0}},
          {160, 240, 160, 240}},
+        {6,
+         Cap_Butt,
+         Join_Mitre,
+         {{302.75f, 104.25f, 0}, {269.25f, 309.25f, 0}},
+         {294, 299, 100, 299},
+         box(90, 310, 90, 310)},
+        {6,
+         Cap_Round,
+         Join_Bevel,
+         {{270.5f, 163.2f, 0}, {145.75f, 153.2f, 0}, {266.4f, 250.4f, 0}},
+         {160, 240, 160, 240},
+         vast},
+        {3, Cap_Triangle, Join_Mitre, {{161.3f, 113.8f, 0}, {251.25f, 164.7f, 0}}, {160, 240, 160, 240}, vast},
+        {2, Cap_Butt, Join_Bevel, {{94.25f, 209.2f, 0}, {105.9f, 283, 0}}, {100, 102, 100, 299}, vast},
+        {4, Cap_Triangle, Join_None, {{317.5f, 85.75f, 0}, {178.9f, 100.25f, 0}}, {100, 299, 100, 102}, vast},
+        {6,
+         Cap_Square,
+         Join_Triangle,
+         {{192.9f, 115, 0}, {181.5f, 210.9f, 0}, {202.1f, 105.4f, 0}},
+         {200, 202, 100, 299},
+         vast},
     };
     for (Case const& each : cases) {
         for (Family const family : families) {
@@ -340,6 +364,8 @@ TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
                 canvas->rendition.set_line_start_cap(ZO_Line_Cap(each.cap));
                 canvas->rendition.set_line_end_cap(ZO_Line_Cap(each.cap));
                 canvas->rendition.set_line_join(ZO_Line_Join(each.join));
+                if (!each.region.empty())
+                    canvas->rendition.set_complex_clip(region_of(each.region));
             }
             cropped.rendition.set_hard_clip(each.clip);
             cropped
@@ -349,7 +375,8 @@ TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
                 draw(*canvas, family, each.points);
             EXPECT_TRUE(looks_cropped_from(cropped, whole))
                 << "family " << int(family) << ", weight " << each.weight << ", cap " << each.cap << ", join "
-                << each.join << ": " << testing::PrintToString(each.points);
+                << each.join << (each.region.empty() ? ": " : ", complex clip: ")
+                << testing::PrintToString(each.points);
             // The DC pieces reach one beyond the last column and top row, and no further.
             ZO_Int_Rectangle const& clip = each.clip;
             for (Call const& call : cropped.calls())
