@@ -201,6 +201,10 @@ void cut_by_region(Target target, Thin_Lines const& lines, int count, ZO_Point c
     if (part.point_count() == 0)
         return;
     ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
+    // The pieces of a wide line's filled piece are cut by the hard clip as such a piece is without the region.
+    std::optional<Stroke_Fill_Scope> filling;
+    if (Stroke_Fill_Scope::fills_stroke(target.rendition))
+        filling.emplace(&unclipped);
     std::span const outline(points, std::size_t(count));
     Region_Piece piece{target.with(unclipped), lines, Box(outline), ZR_Polygon_Plane(outline), color};
     part.polygonize(cut_region_piece, &piece);

@@ -226,7 +226,8 @@ TEST(Wide_2D_Lines, LookCroppedInAClipOnePixelWideOrHigh)
 // moves where the edge crosses a column by whole rows. Cropped, the pieces must be cut in the same way, and not first
 // by the hard clip. Here the region crosses each line, beyond the window or inside it, and both are drawn on a larger
 // canvas, the window a hundred pixels in, so that the whole is cut by nothing else. Only the filled pieces are
-// compared: the outlines are thin lines, which have tests of their own.
+// compared: the outlines are thin lines, which have tests of their own. The last cases lost pixels along the hard clip
+// where a piece that the region leaves, rounded, was cut by the hard clip with the corners of its cut rounded again.
 TEST(Wide_2D_Lines, LookCroppedWhereAComplexClipCrossesThem)
 {
     Outline const notched{{-10, -10, 0}, {210, -10, 0}, {210, 210, 0}, {120, 210, 0},
@@ -254,6 +255,20 @@ TEST(Wide_2D_Lines, LookCroppedWhereAComplexClipCrossesThem)
          {{100, 212.5f, 0}, {10.25f, 204, 0}, {159, 187.75f, 0}},
          {0, 199, 194, 199},
          notched},
+        {3,
+         Cap_Triangle,
+         Join_Mitre,
+         {{61.3f, 13.8f, 0}, {151.25f, 64.7f, 0}},
+         {60, 140, 60, 140},
+         star(10, 100, 100, 130, 70)},
+        {4,
+         Cap_Round,
+         Join_Round,
+         {{212.75f, -6.5f, 0}, {58.5f, 110.6f, 0}, {194.8f, 201.6f, 0}},
+         {0, 199, 0, 2},
+         notched},
+        {5, Cap_Butt, Join_Round, {{121.1f, 188, 0}, {-22, 200.8f, 0}, {8, -1.4f, 0}}, {0, 5, 0, 199}},
+        {4, Cap_Triangle, Join_Mitre, {{20, 200, 0}, {179.5f, 205.9f, 0}, {194.5f, -14.5f, 0}}, {194, 199, 0, 199}},
     };
     constexpr float in = 100;
     auto const moved = [&](Points points) {
