@@ -201,9 +201,23 @@ void cut_by_region(Target target, Thin_Lines const& lines, int count, ZO_Point c
     if (part.point_count() == 0)
         return;
     ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
+    // The pieces of a wide line's filled piece are cut by the hard clip as such a piece is without the region.
+    std::optional<Stroke_Fill_Scope> filling;
+    if (Stroke_Fill_Scope::fills_stroke(target.rendition))
+        filling.emplace(&unclipped);
     std::span const outline(points, std::size_t(count));
     Region_Piece piece{target.with(unclipped), lines, Box(outline), ZR_Polygon_Plane(outline), color};
     part.polygonize(cut_region_piece, &piece);
+}
+
+// A complex clip that holds a wide line's filled piece cuts nothing of it, and the DC stage fills the whole piece
+// between its points rounded. So the piece goes on as it would without the region: rounded, and cut by the hard clip
+// with the corners of the cut widened, on a rendition without the region.
+void cut_held_stroke_piece(Target target, int count, ZO_DCI_Point const* whole, ZO_RGB32 const* color)
+{
+    ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
+    Stroke_Fill_Scope const filling(&unclipped);
+    cut_to_clips(target.with(unclipped), count, whole, color);
 }
 
 // Without a complex clip, a whole polygon is filled between its points rounded. So its pieces are cut from those, where
@@ -217,6 +231,9 @@ void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 co
     bool const complex = bool(target.rendition->transform().complex_clip);
     if (goes_first_to_region(*target.rendition, lines, count, points))
         cut_by_region(target, lines, count, points, color);
+    else if (complex && rounded && target.rendition->face().pattern != Face_Pattern_Hatch &&
+             Stroke_Fill_Scope::fills_stroke(target.rendition))
+        cut_held_stroke_piece(target, count, whole.data(), color);
     else if (complex || !rounded)
         cut_to_clips(target, count, points, color);
     else if (!lines.empty())

@@ -226,7 +226,8 @@ TEST(Wide_2D_Lines, LookCroppedInAClipOnePixelWideOrHigh)
 // moves where the edge crosses a column by whole rows. Cropped, the pieces must be cut in the same way, and not first
 // by the hard clip. Here the region crosses each line, beyond the window or inside it, and both are drawn on a larger
 // canvas, the window a hundred pixels in, so that the whole is cut by nothing else. Only the filled pieces are
-// compared: the outlines are thin lines, which have tests of their own.
+// compared: the outlines are thin lines, which have tests of their own. The last cases lost pixels along the hard clip
+// where a piece that the region leaves, rounded, was cut by the hard clip with the corners of its cut rounded again.
 TEST(Wide_2D_Lines, LookCroppedWhereAComplexClipCrossesThem)
 {
     Outline const notched{{-10, -10, 0}, {210, -10, 0}, {210, 210, 0}, {120, 210, 0},
@@ -254,6 +255,20 @@ TEST(Wide_2D_Lines, LookCroppedWhereAComplexClipCrossesThem)
          {{100, 212.5f, 0}, {10.25f, 204, 0}, {159, 187.75f, 0}},
          {0, 199, 194, 199},
          notched},
+        {3,
+         Cap_Triangle,
+         Join_Mitre,
+         {{61.3f, 13.8f, 0}, {151.25f, 64.7f, 0}},
+         {60, 140, 60, 140},
+         star(10, 100, 100, 130, 70)},
+        {4,
+         Cap_Round,
+         Join_Round,
+         {{212.75f, -6.5f, 0}, {58.5f, 110.6f, 0}, {194.8f, 201.6f, 0}},
+         {0, 199, 0, 2},
+         notched},
+        {5, Cap_Butt, Join_Round, {{121.1f, 188, 0}, {-22, 200.8f, 0}, {8, -1.4f, 0}}, {0, 5, 0, 199}},
+        {4, Cap_Triangle, Join_Mitre, {{20, 200, 0}, {179.5f, 205.9f, 0}, {194.5f, -14.5f, 0}}, {194, 199, 0, 199}},
     };
     constexpr float in = 100;
     auto const moved = [&](Points points) {
@@ -291,13 +306,16 @@ TEST(Wide_2D_Lines, LookCroppedWhereAComplexClipCrossesThem)
 // leaves a corner on the clip's side between two pixels' edges; rounded to the nearest, it bent the piece's edge by up
 // to half a pixel over all the rows to that edge's other end, and these lost the pixels that the whole line paints
 // along the clip, a line one pixel thick: in clips three or six pixels wide or high, and at corners of a larger one.
-// Drawn in every family, with their caps and joins, on a canvas that holds the whole of each line.
+// Drawn in every family, with their caps and joins, on a canvas that holds the whole of each line. The last cases
+// lost such pixels under a complex clip that holds each line, and so cuts nothing of it.
 TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
 {
+    Outline const vast = box(-1000, 1000, -1000, 1000);
     struct Case {
         int weight, cap, join;
         Points points;
         ZO_Int_Rectangle clip;
+        Outline region{}; // none if empty
     };
     std::vector<Case> const cases{
         {3, Cap_Square, Join_Mitre, {{101, 289.5f, 0}, {106.6f, 92.25f, 0}}, {100, 105, 100, 299}},
@@ -330,6 +348,27 @@ TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
          Join_Mitre,
          {{112.6f, 236.2f, 0}, {286.6f, 253, 0}, {243.3f, 234.1f, 0}},
          {160, 240, 160, 240}},
+        {6,
+         Cap_Butt,
+         Join_Mitre,
+         {{302.75f, 104.25f, 0}, {269.25f, 309.25f, 0}},
+         {294, 299, 100, 299},
+         box(90, 310, 90, 310)},
+        {6,
+         Cap_Round,
+         Join_Bevel,
+         {{270.5f, 163.2f, 0}, {145.75f, 153.2f, 0}, {266.4f, 250.4f, 0}},
+         {160, 240, 160, 240},
+         vast},
+        {3, Cap_Triangle, Join_Mitre, {{161.3f, 113.8f, 0}, {251.25f, 164.7f, 0}}, {160, 240, 160, 240}, vast},
+        {2, Cap_Butt, Join_Bevel, {{94.25f, 209.2f, 0}, {105.9f, 283, 0}}, {100, 102, 100, 299}, vast},
+        {4, Cap_Triangle, Join_None, {{317.5f, 85.75f, 0}, {178.9f, 100.25f, 0}}, {100, 299, 100, 102}, vast},
+        {6,
+         Cap_Square,
+         Join_Triangle,
+         {{192.9f, 115, 0}, {181.5f, 210.9f, 0}, {202.1f, 105.4f, 0}},
+         {200, 202, 100, 299},
+         vast},
     };
     for (Case const& each : cases) {
         for (Family const family : families) {
@@ -340,6 +379,8 @@ TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
                 canvas->rendition.set_line_start_cap(ZO_Line_Cap(each.cap));
                 canvas->rendition.set_line_end_cap(ZO_Line_Cap(each.cap));
                 canvas->rendition.set_line_join(ZO_Line_Join(each.join));
+                if (!each.region.empty())
+                    canvas->rendition.set_complex_clip(region_of(each.region));
             }
             cropped.rendition.set_hard_clip(each.clip);
             cropped
@@ -349,7 +390,8 @@ TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
                 draw(*canvas, family, each.points);
             EXPECT_TRUE(looks_cropped_from(cropped, whole))
                 << "family " << int(family) << ", weight " << each.weight << ", cap " << each.cap << ", join "
-                << each.join << ": " << testing::PrintToString(each.points);
+                << each.join << (each.region.empty() ? ": " : ", complex clip: ")
+                << testing::PrintToString(each.points);
             // The DC pieces reach one beyond the last column and top row, and no further.
             ZO_Int_Rectangle const& clip = each.clip;
             for (Call const& call : cropped.calls())
