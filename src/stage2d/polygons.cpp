@@ -147,7 +147,16 @@ struct Region_Piece {
     Box box;
     Depth_Plane plane;
     ZO_RGB32 const* color;
+    bool stroke; // a wide line's filled piece, whose pieces have the corners of their hard cut widened
 };
+
+void cut_rounded_piece(Region_Piece const& cut, int count, ZO_DCI_Point const* whole)
+{
+    std::optional<Stroke_Piece_Scope> mark;
+    if (cut.stroke)
+        mark.emplace(cut.target.rendition, std::span(whole, std::size_t(count)));
+    cut_to_hard_clip(cut.target, count, whole, cut.color);
+}
 
 void cut_region_piece(int count, ZO_Point const* points, void* user)
 {
@@ -168,7 +177,7 @@ void cut_region_piece(int count, ZO_Point const* points, void* user)
     else if (!cut.lines.empty())
         cut_to_clips(cut.target, count, piece.data(), cut.color);
     else if (rounded)
-        cut_to_hard_clip(cut.target, count, whole.data(), cut.color);
+        cut_rounded_piece(cut, count, whole.data());
     else
         cut_to_hard_clip(cut.target, count, piece.data(), cut.color);
 }
@@ -194,8 +203,10 @@ bool goes_first_to_region(ZO_Rendition const& rendition, Thin_Lines const& lines
     return !left_out || left_out.point_count() > 0;
 }
 
-// Cuts a polygon by its complex clip, and each piece that is left by the hard clip.
-void cut_by_region(Target target, Thin_Lines const& lines, int count, ZO_Point const* points, ZO_RGB32 const* color)
+// Cuts a polygon by its complex clip, and each piece that is left by the hard clip. `stroke` tells a wide line's filled
+// piece.
+void cut_by_region(Target target, Thin_Lines const& lines, int count, ZO_Point const* points, ZO_RGB32 const* color,
+                   bool stroke)
 {
     ZO_Contour_Set const part = part_inside(target.rendition->transform().complex_clip, count, points);
     if (part.point_count() == 0)
@@ -203,10 +214,10 @@ void cut_by_region(Target target, Thin_Lines const& lines, int count, ZO_Point c
     ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
     // The pieces of a wide line's filled piece are cut by the hard clip as such a piece is without the region.
     std::optional<Stroke_Fill_Scope> filling;
-    if (Stroke_Fill_Scope::fills_stroke(target.rendition))
+    if (stroke)
         filling.emplace(&unclipped);
     std::span const outline(points, std::size_t(count));
-    Region_Piece piece{target.with(unclipped), lines, Box(outline), ZR_Polygon_Plane(outline), color};
+    Region_Piece piece{target.with(unclipped), lines, Box(outline), ZR_Polygon_Plane(outline), color, stroke};
     part.polygonize(cut_region_piece, &piece);
 }
 
@@ -217,6 +228,7 @@ void cut_held_stroke_piece(Target target, int count, ZO_DCI_Point const* whole, 
 {
     ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
     Stroke_Fill_Scope const filling(&unclipped);
+    Stroke_Piece_Scope const piece(&unclipped, std::span(whole, std::size_t(count)));
     cut_to_clips(target.with(unclipped), count, whole, color);
 }
 
@@ -229,10 +241,11 @@ void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 co
     bool const rounded = whole && round_within_safe_range(count, points, whole.data());
     Thin_Lines const lines = clip_for_runs(*target.rendition, count, rounded ? whole.data() : nullptr);
     bool const complex = bool(target.rendition->transform().complex_clip);
+    bool const stroke =
+        rounded && Stroke_Piece_Scope::fills_piece(target.rendition, std::span(whole.data(), std::size_t(count)));
     if (goes_first_to_region(*target.rendition, lines, count, points))
-        cut_by_region(target, lines, count, points, color);
-    else if (complex && rounded && target.rendition->face().pattern != Face_Pattern_Hatch &&
-             Stroke_Fill_Scope::fills_stroke(target.rendition))
+        cut_by_region(target, lines, count, points, color, stroke);
+    else if (complex && stroke && target.rendition->face().pattern != Face_Pattern_Hatch)
         cut_held_stroke_piece(target, count, whole.data(), color);
     else if (complex || !rounded)
         cut_to_clips(target, count, points, color);
@@ -252,7 +265,8 @@ void round_and_cut(Target target, int count, ZO_DCI_Point const* points, ZO_RGB3
     if (!given)
         return lines.empty() ? cut_to_clips(target, count, points, color) : void();
     if (goes_first_to_region(*target.rendition, lines, count, given.data()))
-        cut_by_region(target, lines, count, given.data(), color);
+        cut_by_region(target, lines, count, given.data(), color,
+                      Stroke_Piece_Scope::fills_piece(target.rendition, std::span(points, std::size_t(count))));
     else if (lines.empty())
         cut_to_clips(target, count, points, color);
     else
