@@ -1,8 +1,13 @@
 #include "raster/curve.h"
 #include "raster/lines/wide_lines.h"
+#include "raster/markers/glyphs.h"
+#include "raster/polygons/pieces.h"
 #include "stage2d/containment.h"
 
 #include <zorel/stage2d/ellipses.h>
+
+#include <optional>
+#include <span>
 
 using namespace zorel;
 
@@ -55,6 +60,23 @@ template <class Point> bool lies_within(ZO_Int_Rectangle const& rectangle, doubl
            center.y - half_height >= rectangle.y0 + margin && center.y + half_height <= rectangle.y1 - margin;
 }
 
+// The DC stage puts a curve's points whole pixels from its centre truncated, which for a centre in the hard clip is the
+// whole pixel at or below it. A cut curve may have its centre beyond the left or bottom edge, where truncating would
+// take it up toward zero, one pixel off from where the same curve lies on a window that reaches beyond that edge. So
+// it is taken down there too.
+Curve<ZO_Point> with_center_taken_down(Curve<ZO_Point> curve)
+{
+    // Within the integer-safe rectangle a float's whole part is one again as a float.
+    curve.center.x = float(round_down(curve.center.x));
+    curve.center.y = float(round_down(curve.center.y));
+    return curve;
+}
+
+Curve<ZO_DCI_Point> with_center_taken_down(Curve<ZO_DCI_Point> const& curve)
+{
+    return curve;
+}
+
 // Leaves the clipping to the polygon and polyline actions.
 template <class Kind, class Point>
 void draw_clipped_curve(Target target, Curve<Point> const& curve, ZO_RGB32 const* color)
@@ -63,8 +85,20 @@ void draw_clipped_curve(Target target, Curve<Point> const& curve, ZO_RGB32 const
     if (curve.is_dot()) {
         target.call(dot_slots.unclipped(&curve.center), &curve.center, target.or_front_color(color));
     } else if (lies_within(integer_safe_rectangle, 0, curve)) {
-        if (Curve_Points<ZO_DCI_Point> const outline(curve, radius); outline)
+        if (Curve_Points<ZO_DCI_Point> const outline(with_center_taken_down(curve), radius); outline) {
+            // The outline of a glyph's filled ellipse is the area that the glyph hands on.
+            std::optional<Glyph_Fill_Scope> glyph_area;
+            std::optional<Stroke_Piece_Scope> stroke_piece;
+            if constexpr (std::same_as<Kind, Filled> && std::same_as<Point, ZO_Point>) {
+                std::span const corners(outline.data(), std::size_t(outline.polygon_count));
+                if (Glyph_Fill_Scope::fills_glyph(target.rendition, curve.center, curve.radii))
+                    glyph_area.emplace(target.rendition, corners);
+                // The outline of a wide line's disc is the piece that the line hands on.
+                if (Stroke_Piece_Scope::fills_piece(target.rendition, curve.center, curve.radii))
+                    stroke_piece.emplace(target.rendition, std::span<ZO_DCI_Point const>(corners));
+            }
             Kind::draw(target, outline, color);
+        }
     } else if (Curve_Points<ZO_Point> const outline(curve.in_floats(), radius); outline) {
         Kind::draw(target, outline, color);
     }

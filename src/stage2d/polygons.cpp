@@ -20,15 +20,22 @@ using namespace zorel;
 
 namespace {
 
+template <class Point> void cut_to_hard_clip(Target target, int count, Point const* points, ZO_RGB32 const* color);
+
 void cut_to_clips(Target target, int count, ZO_Point const* points, ZO_RGB32 const* color)
 {
     draw_part_inside(target, target.rendition->combined_clip(), count, points, color);
 }
 
+// Without a complex clip, whole points are cut by the hard clip alone, and the pieces of a wide line have the corners
+// of the cut widened. Those of other polygons keep the nearest pixels' edges: a polygon may narrow to a sliver of less
+// than a pixel there, which the whole paints nowhere and a widened corner would paint.
 void cut_to_clips(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
 {
+    bool const widens = Stroke_Piece_Scope::fills_piece(target.rendition, {points, std::size_t(count)}) &&
+                        !target.rendition->transform().complex_clip;
     if (Float_Points const floats(count, points); floats)
-        cut_to_clips(target, count, floats.data(), color);
+        draw_part_inside(target, target.rendition->combined_clip(), count, floats.data(), color, widens);
 }
 
 // Fills what a clip one or two pixels wide or high shows of a polygon: the runs that the triangles of its fill paint
@@ -126,27 +133,37 @@ Thin_Lines clip_for_runs(ZO_Rendition const& rendition, int count, ZO_DCI_Point 
         return {};
     if (Thin_Lines const lines = Thin_Clip::lines_of(rendition.hard_clip()); !lines.empty())
         return lines;
-    if (!whole || !Glyph_Fill_Scope::fills_glyph(&rendition))
+    if (!whole || !Glyph_Fill_Scope::fills_glyph(&rendition, {whole, std::size_t(count)}))
         return {};
     return Thin_Clip::lines_near(rendition.hard_clip(), {whole, std::size_t(count)});
 }
 
-// A piece that a complex clip leaves of a polygon, which goes on to a clip one or two pixels wide or high as the
-// polygon would without the complex clip.
+// A piece that a complex clip leaves of a polygon, which goes on to the hard clip as the polygon would without the
+// complex clip: rounded, and then cut from its rounded points, or in a clip one or two pixels wide or high, filled by
+// the runs of its triangles.
 struct Region_Piece {
     Target target; // without the complex clip
     Thin_Lines const& lines;
     Box box;
     Depth_Plane plane;
     ZO_RGB32 const* color;
+    bool stroke; // a wide line's filled piece, whose pieces have the corners of their hard cut widened
 };
 
-void fill_piece_runs(int count, ZO_Point const* points, void* user)
+void cut_rounded_piece(Region_Piece const& cut, int count, ZO_DCI_Point const* whole)
+{
+    std::optional<Stroke_Piece_Scope> mark;
+    if (cut.stroke)
+        mark.emplace(cut.target.rendition, std::span(whole, std::size_t(count)));
+    cut_to_hard_clip(cut.target, count, whole, cut.color);
+}
+
+void cut_region_piece(int count, ZO_Point const* points, void* user)
 {
     auto const& cut = *static_cast<Region_Piece const*>(user);
     Scratch<ZO_Point> piece(count);
     Scratch<ZO_DCI_Point> whole(count);
-    if (!piece || !whole)
+    if (count < 3 || !piece || !whole)
         return;
     // The points that the cut creates know nothing of the polygon's depth.
     std::transform(points, points + count, piece.data(), [&](ZO_Point const& point) {
@@ -154,25 +171,65 @@ void fill_piece_runs(int count, ZO_Point const* points, void* user)
         double const y = std::clamp(double(point.y), double(cut.box.low.y), double(cut.box.high.y));
         return ZO_Point(float(x), float(y), depth_within(cut.plane, cut.box, x, y));
     });
-    if (round_within_safe_range(count, piece.data(), whole.data()))
+    bool const rounded = round_within_safe_range(count, piece.data(), whole.data());
+    if (!cut.lines.empty() && rounded)
         fill_runs(cut.target, cut.lines, count, whole.data(), piece.data(), cut.color);
-    else
+    else if (!cut.lines.empty())
         cut_to_clips(cut.target, count, piece.data(), cut.color);
+    else if (rounded)
+        cut_rounded_piece(cut, count, whole.data());
+    else
+        cut_to_hard_clip(cut.target, count, piece.data(), cut.color);
 }
 
-// A complex clip cuts a polygon at its points as given, and the DC stage rounds the pieces after. So in a clip one or
-// two pixels wide or high, the runs are those of the pieces that the complex clip leaves of the whole polygon: runs of
-// the polygon rounded and then cut would put the corners that the complex clip makes on a steep edge half a pixel
-// off, and the edge whole rows away from where the pieces put it.
-void fill_region_runs(Target target, Thin_Lines const& lines, int count, ZO_Point const* points, ZO_RGB32 const* color)
+// Whether a polygon goes first to its complex clip, which cuts it at its points as given, as the DC stage does when it
+// is drawn whole and rounds the pieces after. Cut by the hard clip first, a steep edge would get no corner where the
+// region's border crosses it, and would lie up to half a pixel off the one that the whole's rounded corner makes there:
+// in a narrow clip, whole rows away. So a polygon that the region's border crosses goes first to the region, and so
+// does every polygon in a clip one or two pixels wide or high, where the pieces show as runs. A hatch is drawn from
+// the boxes of the pieces, and keeps its road; so does a polygon that the region holds, which it cuts nowhere.
+bool goes_first_to_region(ZO_Rendition const& rendition, Thin_Lines const& lines, int count, ZO_Point const* points)
+{
+    ZO_Contour_Set const& region = rendition.transform().complex_clip;
+    if (!region)
+        return false;
+    if (!lines.empty())
+        return true;
+    if (rendition.face().pattern == Face_Pattern_Hatch)
+        return false;
+    // What the region leaves out of the polygon. Where memory runs out for it, the pieces are cut as the whole's are,
+    // or left out with them.
+    ZO_Contour_Set const left_out = region.process(ZO_Contour_Operation::B_Minus_A, device_contour(count, points));
+    return !left_out || left_out.point_count() > 0;
+}
+
+// Cuts a polygon by its complex clip, and each piece that is left by the hard clip. `stroke` tells a wide line's filled
+// piece.
+void cut_by_region(Target target, Thin_Lines const& lines, int count, ZO_Point const* points, ZO_RGB32 const* color,
+                   bool stroke)
 {
     ZO_Contour_Set const part = part_inside(target.rendition->transform().complex_clip, count, points);
     if (part.point_count() == 0)
         return;
     ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
+    // The pieces of a wide line's filled piece are cut by the hard clip as such a piece is without the region.
+    std::optional<Stroke_Fill_Scope> filling;
+    if (stroke)
+        filling.emplace(&unclipped);
     std::span const outline(points, std::size_t(count));
-    Region_Piece piece{target.with(unclipped), lines, Box(outline), ZR_Polygon_Plane(outline), color};
-    part.polygonize(fill_piece_runs, &piece);
+    Region_Piece piece{target.with(unclipped), lines, Box(outline), ZR_Polygon_Plane(outline), color, stroke};
+    part.polygonize(cut_region_piece, &piece);
+}
+
+// A complex clip that holds a wide line's filled piece cuts nothing of it, and the DC stage fills the whole piece
+// between its points rounded. So the piece goes on as it would without the region: rounded, and cut by the hard clip
+// with the corners of the cut widened, on a rendition without the region.
+void cut_held_stroke_piece(Target target, int count, ZO_DCI_Point const* whole, ZO_RGB32 const* color)
+{
+    ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
+    Stroke_Fill_Scope const filling(&unclipped);
+    Stroke_Piece_Scope const piece(&unclipped, std::span(whole, std::size_t(count)));
+    cut_to_clips(target.with(unclipped), count, whole, color);
 }
 
 // Without a complex clip, a whole polygon is filled between its points rounded. So its pieces are cut from those, where
@@ -184,8 +241,12 @@ void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 co
     bool const rounded = whole && round_within_safe_range(count, points, whole.data());
     Thin_Lines const lines = clip_for_runs(*target.rendition, count, rounded ? whole.data() : nullptr);
     bool const complex = bool(target.rendition->transform().complex_clip);
-    if (complex && !lines.empty())
-        fill_region_runs(target, lines, count, points, color);
+    bool const stroke =
+        rounded && Stroke_Piece_Scope::fills_piece(target.rendition, std::span(whole.data(), std::size_t(count)));
+    if (goes_first_to_region(*target.rendition, lines, count, points))
+        cut_by_region(target, lines, count, points, color, stroke);
+    else if (complex && stroke && target.rendition->face().pattern != Face_Pattern_Hatch)
+        cut_held_stroke_piece(target, count, whole.data(), color);
     else if (complex || !rounded)
         cut_to_clips(target, count, points, color);
     else if (!lines.empty())
@@ -197,13 +258,17 @@ void round_and_cut(Target target, int count, ZO_Point const* points, ZO_RGB32 co
 void round_and_cut(Target target, int count, ZO_DCI_Point const* points, ZO_RGB32 const* color)
 {
     Thin_Lines const lines = clip_for_runs(*target.rendition, count, points);
-    if (lines.empty())
+    bool const complex = bool(target.rendition->transform().complex_clip);
+    if (lines.empty() && !complex)
         return cut_to_clips(target, count, points, color);
     Float_Points const given(count, points);
     if (!given)
-        return;
-    if (target.rendition->transform().complex_clip)
-        fill_region_runs(target, lines, count, given.data(), color);
+        return lines.empty() ? cut_to_clips(target, count, points, color) : void();
+    if (goes_first_to_region(*target.rendition, lines, count, given.data()))
+        cut_by_region(target, lines, count, given.data(), color,
+                      Stroke_Piece_Scope::fills_piece(target.rendition, std::span(points, std::size_t(count))));
+    else if (lines.empty())
+        cut_to_clips(target, count, points, color);
     else
         fill_runs(target, lines, count, points, given.data(), color);
 }
@@ -229,10 +294,9 @@ bool misses(ZO_Int_Rectangle const&, int, ZO_DCI_Point const*, short const*)
     return true;
 }
 
-template <class Point> void draw_polygon(Target target, int count, Point const* points, ZO_RGB32 const* color)
+// Hands on a polygon of at least three points, or cuts it, to the hard clip.
+template <class Point> void cut_to_hard_clip(Target target, int count, Point const* points, ZO_RGB32 const* color)
 {
-    if (drawn_as_shaped_polygon(target, count, points, color) || count < 3)
-        return;
     Scratch<short> codes(count);
     if (!codes)
         return;
@@ -248,6 +312,12 @@ template <class Point> void draw_polygon(Target target, int count, Point const* 
         with_optional_color(color, std::same_as<Point, ZO_Point>, [&](auto const& family) {
             target.send_unclipped(family.polytriangle, count, points, family);
         });
+}
+
+template <class Point> void draw_polygon(Target target, int count, Point const* points, ZO_RGB32 const* color)
+{
+    if (!drawn_as_shaped_polygon(target, count, points, color) && count >= 3)
+        cut_to_hard_clip(target, count, points, color);
 }
 
 } // namespace

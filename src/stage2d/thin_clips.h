@@ -139,6 +139,14 @@ public:
 
     template <class Point> double along(Point const& point) const { return column_ ? point.y : point.x; }
 
+    // The point of the line at `along` where the edge walk takes what a primitive carries to its pixels: whole
+    // coordinates, which the walk takes as the middles of pixels, so a column's is half a pixel short of the middle
+    // that decides which rows it paints.
+    ZO_Point_D middle_at(double along) const
+    {
+        return column_ ? ZO_Point_D{double(cross_), along, 0} : ZO_Point_D{along, double(cross_), 0};
+    }
+
 private:
     friend class Thin_Lines;
     using Fixed = std::int64_t;

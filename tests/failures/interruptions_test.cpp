@@ -159,6 +159,12 @@ Drawing const drawings[] = {
          s.rendition.set_line_weight(3);
          s.draw(ZO_Slot::draw_2d_gouraud_polyline, 8, &on_screen[40], greens.data());
      }},
+    {"LineCutByAComplexClipAndTheHardClip",
+     [](Scene& s) {
+         s.clip();
+         s.rendition.set_hard_clip({3, 44, 3, 44});
+         s.draw(ZO_Slot::draw_2d_polyline, 120, on_screen.data());
+     }},
     {"LineFill",
      [](Scene& s) {
          s.rendition.set_face_pattern(Face_Pattern_Grid);

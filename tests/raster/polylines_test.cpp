@@ -192,6 +192,32 @@ TEST(DCI_Polylines, StayInTheHardClipWhereEdgesOfTheComplexClipFromFarAwayCrossO
     EXPECT_GT(canvas.painted_pixels(), 0);
 }
 
+// A polyline whose points all lie on one pixel paints it once for each segment, the last over the others. A region
+// that holds it changes neither the pixel nor its colour.
+TEST(DCI_Polylines, OnOnePixelUnderAComplexClipThatHoldsThemPaintWhatTheyPaintWithout)
+{
+    ZO_RGB32 const colors[] = {red, green, blue, white};
+    for (int count = 2; count <= 4; ++count) {
+        Whole_Points const points(std::size_t(count), ZO_DCI_Point(3, 1, 0));
+        Canvas plain(6, 3), held(6, 3);
+        held.rendition.set_complex_clip(region_holding_the_window());
+        for (bool const per_segment : {true, false}) {
+            for (Canvas* canvas : {&plain, &held}) {
+                canvas->clear();
+                if (per_segment)
+                    canvas->draw(ZO_Slot::draw_dci_colorized_polyline, points, colors, false);
+                else
+                    canvas->draw(ZO_Slot::draw_dci_gouraud_polyline, points, colors);
+            }
+            EXPECT_EQ(held.painted_pixels(), 1) << count << " points";
+            EXPECT_EQ(held.art(), plain.art()) << count << " points, " << (per_segment ? "a colour" : "Gouraud");
+            if (per_segment) {
+                EXPECT_EQ(held.at(3, 1).color, colors[count - 2]) << count << " points";
+            }
+        }
+    }
+}
+
 TEST(DCI_Polylines, AreHiddenByAnEmptyComplexClip)
 {
     Canvas canvas(12, 3);

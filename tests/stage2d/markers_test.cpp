@@ -199,6 +199,86 @@ TEST(Markers, FilledWhereTheClipLeavesASliverKeepItsPixels)
     }
 }
 
+// Circles centred beyond the window's left or bottom edge, which the window cuts, look cropped from the same circles on
+// a window that reaches 100 pixels further each way, where they lie whole inside; off the window's border, where
+// nothing is cut, they paint the same pixels. The centres lie on quarter pixels, so that both windows place every point
+// of the glyph alike. For the first, a pixel is painted where its middle lies inside the circle of radius 12 round
+// (-2.25, -8.75), so not (0, 3), 12.06 from the centre.
+TEST(Markers, CirclesCentredBeyondTheWindowLookCroppedFromALargerWindow)
+{
+    struct Case {
+        int symbol, size;
+        ZO_Point center;
+    };
+    Case const cases[]{
+        {Marker_Symbol_Filled_Circle, -12, {-2.25f, -8.75f, 0}},
+        {Marker_Symbol_Filled_Circle, 12, {131.75f, -10.25f, 0}},
+        {Marker_Symbol_Filled_Circle, 12, {-10.25f, 131.75f, 0}},
+        {Marker_Symbol_Filled_Circle, 5, {-0.5f, -0.75f, 0}},
+        {Marker_Symbol_Circle, 14, {77.25f, -13.25f, 0}},
+        {Marker_Symbol_Circle_Dot, -11, {18.25f, -9.75f, 0}},
+        {Marker_Symbol_Circle_Plus, 12, {-0.25f, 150.5f, 0}},
+        {Marker_Symbol_Filled_Circle, -9, {-4.75f, 60.25f, 0}},
+    };
+    constexpr int side = 200, margin = 100;
+    for (Case const& each : cases) {
+        Canvas window = marker_canvas(side, each.symbol, each.size);
+        Canvas larger = marker_canvas(side + 2 * margin, each.symbol, each.size);
+        ZO_Point const moved(each.center.x + margin, each.center.y + margin, 0);
+        window.draw(draw_2d_polymarker, 1, &each.center);
+        larger.draw(draw_2d_polymarker, 1, &moved);
+        // The larger window's pixels over this one, with room for a neighbour beyond each edge.
+        Canvas cropped(side + 2, side + 2), whole(side + 2, side + 2);
+        cropped.rendition.set_hard_clip({1, side, 1, side});
+        int differ_inside = 0;
+        for (int y = -1; y <= side; ++y) {
+            for (int x = -1; x <= side; ++x) {
+                ZO_Point const at(float(x + 1), float(y + 1), 0);
+                bool const in_window = x >= 0 && y >= 0 && x < side && y < side && window.at(x, y).hits > 0;
+                bool const in_larger = larger.at(x + margin, y + margin).hits > 0;
+                if (in_window)
+                    cropped.draw(draw_2d_dot, &at, &red);
+                if (in_larger)
+                    whole.draw(draw_2d_dot, &at, &red);
+                differ_inside += x > 0 && y > 0 && x < side - 1 && y < side - 1 && in_window != in_larger;
+            }
+        }
+        EXPECT_EQ(differ_inside, 0) << "symbol " << each.symbol << ", size " << each.size;
+        EXPECT_TRUE(looks_cropped_from(cropped, whole))
+            << "symbol " << each.symbol << ", size " << each.size << " at " << testing::PrintToString(each.center)
+            << ", one pixel further up and right";
+        if (&each == cases) {
+            EXPECT_EQ(window.at(0, 3).hits, 0);
+        }
+    }
+}
+
+// A marker of size 0 paints the one pixel that its point rounds to, as its glyph's lines have no length. On the border
+// of the window, where its point lies outside but rounds inside, its glyph goes on through the 2D stage, with a colour;
+// a complex clip that cuts nothing changes nothing.
+TEST(Markers, OfSizeZeroOnTheBorderPaintTheirPixelUnderAComplexClip)
+{
+    struct Case {
+        ZO_Point center;
+        int x, y;
+    };
+    Case const cases[]{{{67.8f, 199.4f, 0}, 68, 199},
+                       {{-0.4f, 100, 0}, 0, 100},
+                       {{199.4f, 100, 0}, 199, 100},
+                       {{120.2f, -0.45f, 0}, 120, 0},
+                       {{100, 100, 0}, 100, 100}};
+    for (int const symbol : {Marker_Symbol_Diamond, Marker_Symbol_Triangle_Left_Tip}) {
+        for (Case const& each : cases) {
+            Canvas canvas = marker_canvas(200, symbol, 0);
+            canvas.rendition.set_complex_clip(region_holding_the_window());
+            canvas.draw(draw_2d_polymarker, 1, &each.center);
+            EXPECT_EQ(canvas.painted_pixels(), 1)
+                << "symbol " << symbol << " at " << testing::PrintToString(each.center);
+            EXPECT_GT(canvas.at(each.x, each.y).hits, 0);
+        }
+    }
+}
+
 // A hard clip whose edges have crossed holds no pixel, though a filled symbol reaches beyond both of them.
 TEST(Markers, FilledInAHardClipWithCrossedEdgesDrawNothing)
 {
@@ -213,15 +293,32 @@ TEST(Markers, FilledInAHardClipWithCrossedEdgesDrawNothing)
     }
 }
 
-// A driver that draws a line of a marker's glyph as a mesh of its own, two triangles that share an edge, on the
-// rendition that it is handed. Those are not the glyph's areas: cut by the hard clip, they paint as they do when drawn
-// alone, with no pixel lost where their shared edge meets the clip.
+// A driver that draws a line or a filled area of a marker's glyph as a mesh of its own, two triangles that share an
+// edge, on the rendition that it is handed. Those are not the glyph's areas: cut by the hard clip, they paint as they
+// do when drawn alone, with no pixel lost where their shared edge meets the clip.
 std::vector<ZO_Point> const* driver_mesh = nullptr;
 
-void draw_line_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*)
+void draw_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition)
 {
     for (std::vector<ZO_Point> const* triangle = driver_mesh; triangle != driver_mesh + 2; ++triangle)
         ZR_Standard_Draw_2D_Polygon(renderer, rendition, int(triangle->size()), triangle->data(), nullptr);
+}
+
+void draw_line_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*)
+{
+    draw_mesh(renderer, rendition);
+}
+
+void draw_area_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*,
+                       ZO_RGB32 const*)
+{
+    draw_mesh(renderer, rendition);
+}
+
+void draw_ellipse_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, ZO_Point const*,
+                          ZO_Point const*, double, double, double, ZO_RGB32 const*)
+{
+    draw_mesh(renderer, rendition);
 }
 
 TEST(Markers, ADriversOwnMeshDrawnForAGlyphPaintsAsAlone)
@@ -232,17 +329,30 @@ TEST(Markers, ADriversOwnMeshDrawnForAGlyphPaintsAsAlone)
         {{{137.4f, 130.3f, 0}, {141.9f, 127.8f, 0}, {140.4f, 125.55f, 0}},
          {{141.9f, 127.8f, 0}, {137.4f, 130.3f, 0}, {141.4f, 129.05f, 0}}},
     };
-    for (auto const& mesh : meshes) {
-        Canvas alone(200, 200), in_glyph = marker_canvas(200, Marker_Symbol_Square, 3);
-        for (Canvas* canvas : {&alone, &in_glyph})
-            canvas->rendition.set_hard_clip({60, 140, 60, 140});
-        for (std::vector<ZO_Point> const& triangle : mesh)
-            alone.draw(draw_2d_polygon, triangle, nullptr);
-        driver_mesh = mesh;
-        in_glyph.device().set_action(draw_2d_polyline, draw_line_as_mesh);
-        ZO_Point const far_away(1000, 1000, 0); // the glyph's own line is not drawn
-        ZR_Draw_Marker_Glyph(in_glyph.renderer(), &in_glyph.rendition, &far_away, nullptr, nullptr, true);
-        EXPECT_TRUE(in_glyph.art() == alone.art()) << testing::PrintToString(mesh[0]);
+    // The slot that the driver replaces, and a symbol whose glyph calls it.
+    auto const in_place_of = [](Canvas& canvas, int slot) {
+        if (slot == 0)
+            canvas.device().set_action(draw_2d_polyline, draw_line_as_mesh);
+        else if (slot == 1)
+            canvas.device().set_action(draw_2d_polygon, draw_area_as_mesh);
+        else
+            canvas.device().set_action(draw_2d_ellipse, draw_ellipse_as_mesh);
+    };
+    int const symbols[] = {Marker_Symbol_Square, Marker_Symbol_Filled_Square, Marker_Symbol_Filled_Circle};
+    for (int slot = 0; slot < 3; ++slot) {
+        for (auto const& mesh : meshes) {
+            Canvas alone(200, 200), in_glyph = marker_canvas(200, symbols[slot], 3);
+            for (Canvas* canvas : {&alone, &in_glyph})
+                canvas->rendition.set_hard_clip({60, 140, 60, 140});
+            for (std::vector<ZO_Point> const& triangle : mesh)
+                alone.draw(draw_2d_polygon, triangle, nullptr);
+            driver_mesh = mesh;
+            in_place_of(in_glyph, slot);
+            ZO_Point const far_away(1000, 1000, 0); // the glyph's own line or area is not drawn
+            ZR_Draw_Marker_Glyph(in_glyph.renderer(), &in_glyph.rendition, &far_away, nullptr, nullptr, true);
+            EXPECT_TRUE(in_glyph.art() == alone.art())
+                << "symbol " << symbols[slot] << ": " << testing::PrintToString(mesh[0]);
+        }
     }
 }
 

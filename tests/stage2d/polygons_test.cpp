@@ -127,6 +127,48 @@ TEST(Polygons, UnderAComplexClipThatCutsAThinHardClipPaintWhatTheWholePaintsTher
     }
 }
 
+// Wider hard clips show the same: the pieces that a complex clip leaves of a polygon are rounded as the DC stage rounds
+// them before the hard clip cuts them, or a corner that the region's border makes on a steep edge lies half a pixel off
+// and the edge rows away. Some of these regions cross the window, others only the polygon beyond it. Both are drawn on
+// a larger canvas, the window a hundred pixels in, so that the whole is cut by nothing else.
+TEST(Polygons, UnderAComplexClipThatCrossesThemPaintWhatTheWholePaintsThere)
+{
+    struct Case {
+        Outline outline, region;
+        ZO_Int_Rectangle clip;
+    };
+    Outline const window = box(-10, 210, -10, 210);
+    Case const cases[]{
+        {{{4.25f, 61.5f, 0}, {18.25f, 213.25f, 0}, {15, 98.75f, 0}, {192.75f, 144.5f, 0}}, window, {0, 5, 0, 199}},
+        {{{210, 30.75f, 0}, {95.75f, 5, 0}, {-3.75f, 32, 0}, {186, 15.5f, 0}},
+         star(10, 100, 100, 130, 70),
+         {20, 180, 20, 180}},
+        {{{80, 186.75f, 0}, {158, 208.75f, 0}, {151.5f, -4.25f, 0}, {177.75f, 195.75f, 0}},
+         {{-10, -10, 0}, {210, -10, 0}, {210, 210, 0}, {120, 210, 0}, {100, 150, 0}, {80, 210, 0}, {-10, 210, 0}},
+         {0, 199, 0, 5}},
+    };
+    constexpr float in = 100;
+    auto const moved = [&](Outline outline) {
+        std::ranges::for_each(outline, [&](ZO_Point& p) { p.x += in, p.y += in; });
+        return outline;
+    };
+    for (Case const& each : cases) {
+        for (bool const integers : {false, true}) {
+            Canvas whole(400, 400), cropped(400, 400);
+            ZO_Int_Rectangle const& clip = each.clip;
+            int const at = int(in);
+            cropped.rendition.set_hard_clip({clip.x0 + at, clip.x1 + at, clip.y0 + at, clip.y1 + at});
+            for (Canvas* canvas : {&whole, &cropped}) {
+                canvas->rendition.set_complex_clip(region_of(moved(each.region)));
+                integers ? canvas->draw(draw_2di_polygon, in_integers(moved(each.outline)), nullptr)
+                         : canvas->draw(draw_2d_polygon, moved(each.outline), nullptr);
+            }
+            EXPECT_TRUE(looks_cropped_from(cropped, whole))
+                << testing::PrintToString(each.outline) << (integers ? " in integers" : "");
+        }
+    }
+}
+
 TEST(Polygons, AConvexOneOfUpTo64PointsIsOneStrip)
 {
     Canvas canvas(1000, 1000);

@@ -501,6 +501,98 @@ TEST(Polylines_2D, CrossingThemselvesAndCutByTheHardClipLookCroppedUnderAComplex
     }
 }
 
+// A complex clip that holds a polyline cuts nothing of it, however the polyline closes or turns back on itself; so the
+// pieces that the hard clip leaves of its segments reach the DC stage as those of any line that the region holds do:
+// under the region, in the order of the segments. Here the first segment enters the hard clip {60, 140, 60, 140} at
+// (60, 73 1/3) and the second leaves it at (140, 72); the closing segment runs below it.
+TEST(Polylines_2D, HeldByAComplexClipAndCutByTheHardClipReachTheDCStageUnderIt)
+{
+    struct Case {
+        Points points;
+        std::vector<Points_D> pieces;
+    };
+    Case const cases[] = {
+        {{{40, 50, 0}, {100, 120, 0}, {150, 60, 0}, {40, 50, 0}},
+         {{{60, 73, 0}, {100, 120, 0}}, {{100, 120, 0}, {140, 72, 0}}}},
+        {{{40, 50, 0}, {100, 120, 0}, {40, 50, 0}}, {{{60, 73, 0}, {100, 120, 0}}, {{100, 120, 0}, {60, 73, 0}}}},
+    };
+    Canvas canvas(200, 200);
+    canvas.rendition.set_complex_clip(region_holding_the_window());
+    canvas.rendition.set_hard_clip({60, 140, 60, 140});
+    canvas.intercept<ZO_Slot::draw_dc_polyline>();
+    for (Case const& each : cases) {
+        for (bool const integers : {false, true}) {
+            canvas.calls().clear();
+            integers ? canvas.draw(ZO_Slot::draw_2di_polyline, in_integers(each.points))
+                     : canvas.draw(ZO_Slot::draw_2d_polyline, each.points);
+            std::vector<Points_D> pieces;
+            for (Call const& call : canvas.calls()) {
+                EXPECT_TRUE(call.rendition.transform().complex_clip) << testing::PrintToString(call.points);
+                pieces.push_back(call.points);
+            }
+            EXPECT_EQ(pieces, each.pieces)
+                << (integers ? "from integers: " : "") << testing::PrintToString(each.points);
+        }
+    }
+}
+
+// Under a complex clip whose border crosses a thin line, the line is cut there between its rounded ends and the cuts
+// are rounded, which tilts each part by up to half a pixel. In a clip a few pixels wide, that moves where a line that
+// runs nearly along it crosses a column or a row by many pixels. Cut by a hard clip one pixel wide, two high or six
+// wide, the line still shows what it shows whole, whether the border crosses it beyond the hard clip or within it, at
+// the 2D and 2DI stages and with colours, and what reaches the DC and DCI stages lies inside the hard clip.
+TEST(Polylines_2D, CutByTheHardClipWhereAComplexClipCutsThemLookCropped)
+{
+    Outline const beyond = box(10, 230, 10, 230);
+    // Notches that reach 60 pixels in from the middle of each side.
+    Outline const notched{{10, 10, 0},   {115, 10, 0},  {120, 70, 0},  {125, 10, 0},  {230, 10, 0},  {230, 115, 0},
+                          {170, 120, 0}, {230, 125, 0}, {230, 230, 0}, {125, 230, 0}, {120, 170, 0}, {115, 230, 0},
+                          {10, 230, 0},  {10, 125, 0},  {70, 120, 0},  {10, 115, 0}};
+    struct Case {
+        Outline const& region;
+        ZO_Int_Rectangle clip;
+        Points points;
+    };
+    Case const cases[] = {
+        {beyond, {20, 20, 20, 219}, {{23, 172, 0}, {19.6f, 6.2f, 0}}},
+        {beyond, {20, 219, 218, 219}, {{81.6f, 215.2f, 0}, {6.9f, 218.7f, 0}}},
+        {beyond, {20, 25, 20, 219}, {{27.7f, 141, 0}, {24.1f, 7.8f, 0}}},
+        {notched, {120, 120, 20, 219}, {{141, 16.8f, 0}, {67.5f, 190.1f, 0}}},
+        {notched, {20, 219, 218, 219}, {{196.2f, 218.3f, 0}, {29.2f, 220.6f, 0}}},
+        {notched, {117, 122, 20, 219}, {{181.4f, 213.1f, 0}, {9.3f, 197.1f, 0}}},
+    };
+    ZO_RGB32 const colors[] = {green, blue};
+    for (Case const& each : cases) {
+        auto const inside = [&](ZO_Point_D const& p) {
+            return each.clip.x0 <= p.x && p.x <= each.clip.x1 && each.clip.y0 <= p.y && p.y <= each.clip.y1;
+        };
+        // The whole lies in the window, whose hard clip cuts nothing of it.
+        Canvas whole(240, 240), cropped(240, 240);
+        for (Canvas* canvas : {&whole, &cropped})
+            canvas->rendition.set_complex_clip(region_of(each.region));
+        cropped.rendition.set_hard_clip(each.clip);
+        cropped.watch<ZO_Slot::draw_dc_polyline, ZO_Slot::draw_dc_gouraud_polyline, ZO_Slot::draw_dci_polyline,
+                      ZO_Slot::draw_dci_gouraud_polyline>();
+        for (int stage = 0; stage < 3; ++stage) {
+            whole.clear();
+            cropped.clear();
+            cropped.calls().clear();
+            for (Canvas const* canvas : {&whole, &cropped}) {
+                if (stage == 0)
+                    canvas->draw(ZO_Slot::draw_2d_polyline, each.points);
+                else if (stage == 1)
+                    canvas->draw(ZO_Slot::draw_2d_gouraud_polyline, each.points, colors);
+                else
+                    canvas->draw(ZO_Slot::draw_2di_polyline, in_integers(each.points));
+            }
+            EXPECT_TRUE(looks_cropped_from(cropped, whole))
+                << "stage " << stage << ": " << testing::PrintToString(each.points);
+            for (Call const& call : cropped.calls())
+                EXPECT_TRUE(std::ranges::all_of(call.points, inside)) << testing::PrintToString(call.points);
+        }
+    }
+}
+
 // A lit segment is walked like the edge of a triangle, row k holding what lies from k to k + 1, while the piece that
 // the hard clip cuts from it goes on unlit, in rows that hold what rounds to them. Whichever edge cuts it, at each
 // stage and under a complex clip, the piece shows what the whole segment shows in the clip, and the lines that reach

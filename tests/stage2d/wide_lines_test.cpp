@@ -221,6 +221,253 @@ TEST(Wide_2D_Lines, LookCroppedInAClipOnePixelWideOrHigh)
     }
 }
 
+// Drawn whole, a wide line's pieces are cut by the complex clip at their points as given, and the DC stage rounds what
+// is left: a corner that the region's border makes on a steep edge moves by up to half a pixel, which in a narrow clip
+// moves where the edge crosses a column by whole rows. Cropped, the pieces must be cut in the same way, and not first
+// by the hard clip. Here the region crosses each line, beyond the window or inside it, and both are drawn on a larger
+// canvas, the window a hundred pixels in, so that the whole is cut by nothing else. Only the filled pieces are
+// compared: the outlines are thin lines, which have tests of their own. The last cases lost pixels along the hard clip
+// where a piece that the region leaves, rounded, was cut by the hard clip with the corners of its cut rounded again.
+TEST(Wide_2D_Lines, LookCroppedWhereAComplexClipCrossesThem)
+{
+    Outline const notched{{-10, -10, 0}, {210, -10, 0}, {210, 210, 0}, {120, 210, 0},
+                          {100, 150, 0}, {80, 210, 0},  {-10, 210, 0}};
+    struct Case {
+        int weight, cap, join;
+        Points points;
+        ZO_Int_Rectangle clip;
+        Outline region = box(-10, 210, -10, 210);
+    };
+    std::vector<Case> const cases{
+        {6, Cap_Butt, Join_Bevel, {{2.25f, -8.75f, 0}, {10, 210.25f, 0}}, {0, 5, 0, 199}},
+        {4, Cap_Square, Join_Round, {{119.25f, -13.75f, 0}, {4.5f, 10.75f, 0}, {42.75f, 212.75f, 0}}, {0, 199, 0, 5}},
+        {7, Cap_Square, Join_Bevel, {{211.25f, 201.25f, 0}, {110, 203.25f, 0}}, {0, 199, 194, 199}},
+        {2, Cap_Butt, Join_Mitre, {{38, 10.75f, 0}, {6.75f, 212, 0}}, {20, 180, 20, 180}},
+        {7,
+         Cap_Square,
+         Join_Round,
+         {{172.25f, 3, 0}, {191.25f, 196.25f, 0}},
+         {20, 180, 20, 180},
+         star(10, 100, 100, 130, 70)},
+        {5,
+         Cap_Square,
+         Join_Round,
+         {{100, 212.5f, 0}, {10.25f, 204, 0}, {159, 187.75f, 0}},
+         {0, 199, 194, 199},
+         notched},
+        {3,
+         Cap_Triangle,
+         Join_Mitre,
+         {{61.3f, 13.8f, 0}, {151.25f, 64.7f, 0}},
+         {60, 140, 60, 140},
+         star(10, 100, 100, 130, 70)},
+        {4,
+         Cap_Round,
+         Join_Round,
+         {{212.75f, -6.5f, 0}, {58.5f, 110.6f, 0}, {194.8f, 201.6f, 0}},
+         {0, 199, 0, 2},
+         notched},
+        {5, Cap_Butt, Join_Round, {{121.1f, 188, 0}, {-22, 200.8f, 0}, {8, -1.4f, 0}}, {0, 5, 0, 199}},
+        {4, Cap_Triangle, Join_Mitre, {{20, 200, 0}, {179.5f, 205.9f, 0}, {194.5f, -14.5f, 0}}, {194, 199, 0, 199}},
+    };
+    constexpr float in = 100;
+    auto const moved = [&](Points points) {
+        std::ranges::for_each(points, [&](ZO_Point& p) { p.x += in, p.y += in; });
+        return points;
+    };
+    for (Case const& each : cases) {
+        Canvas whole(400, 400), cropped(400, 400);
+        for (Canvas* canvas : {&whole, &cropped}) {
+            canvas->rendition.set_line_weight(each.weight);
+            canvas->rendition.set_line_start_cap(each.cap);
+            canvas->rendition.set_line_end_cap(each.cap);
+            canvas->rendition.set_line_join(each.join);
+            canvas->rendition.set_no_outline(true);
+            canvas->rendition.set_complex_clip(region_of(moved(each.region)));
+        }
+        ZO_Int_Rectangle const& clip = each.clip;
+        int const at = int(in);
+        cropped.rendition.set_hard_clip({clip.x0 + at, clip.x1 + at, clip.y0 + at, clip.y1 + at});
+        cropped.watch<ZO_Slot::draw_dc_polygon, ZO_Slot::draw_dci_polygon, ZO_Slot::draw_dc_polytriangle,
+                      ZO_Slot::draw_dci_polytriangle>();
+        for (Canvas const* canvas : {&whole, &cropped})
+            canvas->draw(ZO_Slot::draw_2d_polyline, moved(each.points));
+        EXPECT_TRUE(looks_cropped_from(cropped, whole)) << testing::PrintToString(each.points);
+        ZO_Int_Rectangle const& hard = cropped.rendition.hard_clip();
+        auto const inside = [&](ZO_Point_D const& p) {
+            return hard.x0 <= p.x && p.x <= hard.x1 + 1 && hard.y0 <= p.y && p.y <= hard.y1 + 1;
+        };
+        for (Call const& call : cropped.calls())
+            EXPECT_TRUE(std::ranges::all_of(call.points, inside)) << testing::PrintToString(call.points);
+    }
+}
+
+// Lines without their outline, whose filled pieces alone show them. Where such a piece crosses the hard clip, the cut
+// leaves a corner on the clip's side between two pixels' edges; rounded to the nearest, it bent the piece's edge by up
+// to half a pixel over all the rows to that edge's other end, and these lost the pixels that the whole line paints
+// along the clip, a line one pixel thick: in clips three or six pixels wide or high, and at corners of a larger one.
+// Drawn in every family, with their caps and joins, on a canvas that holds the whole of each line. The last cases
+// lost such pixels under a complex clip that holds each line, and so cuts nothing of it.
+TEST(Wide_2D_Lines, WithoutOutlinesLookCroppedWhereTheHardClipCutsThem)
+{
+    Outline const vast = box(-1000, 1000, -1000, 1000);
+    struct Case {
+        int weight, cap, join;
+        Points points;
+        ZO_Int_Rectangle clip;
+        Outline region{}; // none if empty
+    };
+    std::vector<Case> const cases{
+        {3, Cap_Square, Join_Mitre, {{101, 289.5f, 0}, {106.6f, 92.25f, 0}}, {100, 105, 100, 299}},
+        {4, Cap_Square, Join_Mitre, {{107, 189, 0}, {113.5f, 155.6f, 0}, {101.3f, 97.5f, 0}}, {100, 105, 100, 299}},
+        {5, Cap_Butt, Join_Mitre, {{192.2f, 173.8f, 0}, {104.8f, 261.3f, 0}, {97.25f, 73.5f, 0}}, {100, 105, 100, 299}},
+        {3, Cap_Butt, Join_Triangle, {{253.1f, 116.75f, 0}, {303, 104.5f, 0}}, {100, 299, 100, 105}},
+        {4,
+         Cap_Round,
+         Join_Triangle,
+         {{108.75f, 99.5f, 0}, {301.5f, 97.25f, 0}, {290.9f, 197.4f, 0}},
+         {100, 299, 100, 105}},
+        {2, Cap_Butt, Join_Bevel, {{115.1f, 292.5f, 0}, {71.5f, 296, 0}, {308, 291.25f, 0}}, {100, 299, 294, 299}},
+        {3, Cap_Triangle, Join_Round, {{139.8f, 106, 0}, {303, 98.75f, 0}, {290.75f, 291.5f, 0}}, {297, 299, 100, 299}},
+        {6, Cap_Triangle, Join_Mitre, {{291.9f, 250.1f, 0}, {296.8f, 74.5f, 0}}, {297, 299, 100, 299}},
+        {4, Cap_Square, Join_Mitre, {{163.9f, 172.8f, 0}, {164.1f, 91, 0}, {192.8f, 149.5f, 0}}, {160, 162, 100, 299}},
+        {7, Cap_Butt, Join_Mitre, {{159.5f, 158.8f, 0}, {166.1f, 302.9f, 0}}, {160, 162, 100, 299}},
+        {6,
+         Cap_Triangle,
+         Join_Bevel,
+         {{120.4f, 165.6f, 0}, {91.75f, 105.8f, 0}, {276.7f, 102.7f, 0}},
+         {100, 299, 100, 102}},
+        {2,
+         Cap_Butt,
+         Join_Triangle,
+         {{165.4f, 236, 0}, {293.7f, 137.1f, 0}, {156.5f, 160.2f, 0}},
+         {160, 240, 160, 240}},
+        {3, Cap_Round, Join_Bevel, {{162.5f, 234, 0}, {158.1f, 117.7f, 0}}, {160, 240, 160, 240}},
+        {4,
+         Cap_Triangle,
+         Join_Mitre,
+         {{112.6f, 236.2f, 0}, {286.6f, 253, 0}, {243.3f, 234.1f, 0}},
+         {160, 240, 160, 240}},
+        {6,
+         Cap_Butt,
+         Join_Mitre,
+         {{302.75f, 104.25f, 0}, {269.25f, 309.25f, 0}},
+         {294, 299, 100, 299},
+         box(90, 310, 90, 310)},
+        {6,
+         Cap_Round,
+         Join_Bevel,
+         {{270.5f, 163.2f, 0}, {145.75f, 153.2f, 0}, {266.4f, 250.4f, 0}},
+         {160, 240, 160, 240},
+         vast},
+        {3, Cap_Triangle, Join_Mitre, {{161.3f, 113.8f, 0}, {251.25f, 164.7f, 0}}, {160, 240, 160, 240}, vast},
+        {2, Cap_Butt, Join_Bevel, {{94.25f, 209.2f, 0}, {105.9f, 283, 0}}, {100, 102, 100, 299}, vast},
+        {4, Cap_Triangle, Join_None, {{317.5f, 85.75f, 0}, {178.9f, 100.25f, 0}}, {100, 299, 100, 102}, vast},
+        {6,
+         Cap_Square,
+         Join_Triangle,
+         {{192.9f, 115, 0}, {181.5f, 210.9f, 0}, {202.1f, 105.4f, 0}},
+         {200, 202, 100, 299},
+         vast},
+    };
+    for (Case const& each : cases) {
+        for (Family const family : families) {
+            Canvas whole(400, 400), cropped(400, 400);
+            for (Canvas* canvas : {&whole, &cropped}) {
+                canvas->rendition.set_line_weight(each.weight);
+                canvas->rendition.set_no_outline(true);
+                canvas->rendition.set_line_start_cap(ZO_Line_Cap(each.cap));
+                canvas->rendition.set_line_end_cap(ZO_Line_Cap(each.cap));
+                canvas->rendition.set_line_join(ZO_Line_Join(each.join));
+                if (!each.region.empty())
+                    canvas->rendition.set_complex_clip(region_of(each.region));
+            }
+            cropped.rendition.set_hard_clip(each.clip);
+            cropped
+                .watch<ZO_Slot::draw_dc_polygon, ZO_Slot::draw_dc_polytriangle, ZO_Slot::draw_dc_colorized_polytriangle,
+                       ZO_Slot::draw_dc_gouraud_polytriangle, ZO_Slot::draw_dc_phong_polytriangle>();
+            for (Canvas const* canvas : {&whole, &cropped})
+                draw(*canvas, family, each.points);
+            EXPECT_TRUE(looks_cropped_from(cropped, whole))
+                << "family " << int(family) << ", weight " << each.weight << ", cap " << each.cap << ", join "
+                << each.join << (each.region.empty() ? ": " : ", complex clip: ")
+                << testing::PrintToString(each.points);
+            // The DC pieces reach one beyond the last column and top row, and no further.
+            ZO_Int_Rectangle const& clip = each.clip;
+            for (Call const& call : cropped.calls())
+                for (ZO_Point_D const& p : call.points)
+                    EXPECT_TRUE(clip.x0 <= p.x && p.x <= clip.x1 + 1 && clip.y0 <= p.y && p.y <= clip.y1 + 1)
+                        << testing::PrintToString(p);
+        }
+    }
+}
+
+// A driver that draws a filled piece of a wide line as a mesh of its own, two cells that share an edge, on the
+// rendition that it is handed, with the 2D or the 2DI polygon action. Those cells are not the line's pieces: cut by the
+// hard clip, they paint as they do when drawn alone, with no pixel added where their edges meet the clip.
+struct Driver_Mesh {
+    std::vector<Points> cells;
+    bool in_integers;
+};
+Driver_Mesh const* driver_mesh = nullptr;
+
+void draw_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition)
+{
+    for (Points const& cell : driver_mesh->cells) {
+        if (driver_mesh->in_integers) {
+            std::vector const whole = in_integers(cell);
+            ZR_Standard_Draw_2DI_Polygon(renderer, rendition, int(whole.size()), whole.data(), nullptr);
+        } else {
+            ZR_Standard_Draw_2D_Polygon(renderer, rendition, int(cell.size()), cell.data(), nullptr);
+        }
+    }
+}
+
+void draw_area_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*,
+                       ZO_RGB32 const*)
+{
+    draw_mesh(renderer, rendition);
+}
+
+void draw_strip_as_mesh(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition, int, ZO_Point const*,
+                        ZO_RGB32 const*)
+{
+    draw_mesh(renderer, rendition);
+}
+
+TEST(Wide_2D_Lines, ADriversOwnMeshDrawnForAPieceOfTheLinePaintsAsAlone)
+{
+    std::vector<Driver_Mesh> const meshes{
+        {{{{54.7f, 83.1f, 0}, {66.5f, 79.5f, 0}, {66.5f, 87.5f, 0}, {54.7f, 91.1f, 0}},
+          {{54.7f, 91.1f, 0}, {66.5f, 87.5f, 0}, {66.5f, 94.5f, 0}, {54.7f, 97.1f, 0}}},
+         false},
+        {{{{55, 83, 0}, {67, 80, 0}, {67, 88, 0}}, {{55, 83, 0}, {67, 88, 0}, {55, 91, 0}}}, true},
+    };
+    Points const line{{100, 100, 0}, {120, 100, 0}};
+    for (Driver_Mesh const& mesh : meshes) {
+        for (Family const family : {Family::Plain, Family::Gouraud}) {
+            Canvas alone(200, 200), in_line(200, 200);
+            for (Canvas* canvas : {&alone, &in_line}) {
+                canvas->rendition.set_hard_clip({60, 140, 60, 140});
+                canvas->rendition.set_line_weight(4);
+                canvas->rendition.set_no_outline(true);
+            }
+            for (Points const& cell : mesh.cells) {
+                if (mesh.in_integers)
+                    alone.draw(ZO_Slot::draw_2di_polygon, in_integers(cell), nullptr);
+                else
+                    alone.draw(ZO_Slot::draw_2d_polygon, cell, nullptr);
+            }
+            driver_mesh = &mesh;
+            in_line.device().set_action(ZO_Slot::draw_2d_polygon, draw_area_as_mesh);
+            in_line.device().set_action(ZO_Slot::draw_2d_gouraud_polytriangle, draw_strip_as_mesh);
+            draw(in_line, family, line);
+            EXPECT_TRUE(in_line.art() == alone.art())
+                << "family " << int(family) << ": " << testing::PrintToString(mesh.cells[0]);
+        }
+    }
+}
+
 TEST(Wide_2D_Lines, SkipByTheStoredPeriodEvenWhenItIsNotTheSumOfTheLengths)
 {
     Canvas canvas(12, 12);

@@ -67,8 +67,8 @@ ZOREL_API void ZR_Standard_Draw_2DI_Textured_Polytriangle(ZO_Renderer_Data const
 // it has parameters, else Phong when it has normals, else Gouraud when it has three colours, colorized when it has only
 // the first, and plain when it has none. The w are read only with parameters. In a hard clip one or two pixels wide or
 // high, what is left in each column or row of the clip is the rectangle of the pixels that the triangle, rounded,
-// paints there, as a strip of four points; and so in the columns or rows of a filled area of a marker's glyph of which
-// the hard clip shows no more than two.
+// paints there, as a strip of four points; and so in the columns or rows of a filled area that a marker's glyph hands
+// on, and not a triangle that a driver draws in its place, of which the hard clip shows no more than two.
 ZOREL_API void ZR_Draw_Clipped_2D_Triangle(ZO_Renderer_Data const* renderer, ZO_Rendition const* rendition,
                                            ZO_Point const* p1, ZO_Point const* p2, ZO_Point const* p3,
                                            ZO_RGB32 const* c1, ZO_RGB32 const* c2, ZO_RGB32 const* c3,

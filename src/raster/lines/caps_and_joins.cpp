@@ -2,6 +2,7 @@
 
 #include "core/rounding.h"
 #include "raster/lines/inks.h"
+#include "raster/polygons/pieces.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +49,10 @@ public:
 
     void draw(Target const& target, ZO_RGB32 const* color) const
     {
-        target.call(ZO_Slot::draw_2d_polygon, count_, points_.data(), color);
+        {
+            Stroke_Piece_Scope const piece(target.rendition, std::span<ZO_Point const>(points_.data(), count_));
+            target.call(ZO_Slot::draw_2d_polygon, count_, points_.data(), color);
+        }
         if (!target.rendition->line().no_outline)
             draw_outline(target, count_ - 1, &points_[1], color);
     }

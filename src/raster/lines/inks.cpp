@@ -1,6 +1,7 @@
 #include "raster/lines/inks.h"
 
 #include "core/color_packing.h"
+#include "raster/polygons/pieces.h"
 #include "raster/vertex.h"
 
 #include <algorithm>
@@ -54,8 +55,10 @@ Spot_Color Flat_Ink::of_segment(int segment) const
 void Flat_Ink::draw_piece(Line_Edge const& start, Line_Edge const& end, bool filled, ZO_RGB32 const* color) const
 {
     std::array const ring{start.left, start.center, start.right, end.right, end.center, end.left, start.left};
-    if (filled)
+    if (filled) {
+        Stroke_Piece_Scope const piece(pen_.target.rendition, std::span(ring.data(), ring.size() - 1));
         pen_.target.call(ZO_Slot::draw_2d_polygon, int(ring.size()) - 1, ring.data(), color);
+    }
     if (pen_.outlines)
         draw_outline(pen_.target, int(ring.size()), ring.data(), color);
 }
@@ -106,6 +109,7 @@ void Blended_Ink::draw_dash(Line_Edge const& start, Line_Edge const& end, bool f
     if (filled) {
         with_tints(strip_at_end, [&](auto const& family) {
             auto const strip = strip_between(start, end);
+            Stroke_Piece_Scope const piece(pen_.target.rendition, std::span<ZO_Point const>(strip));
             pen_.target.send_unclipped(family.polytriangle, int(strip.size()), strip.data(), family);
         });
     }
@@ -122,6 +126,7 @@ void Blended_Ink::draw_gap(Line_Edge const& start, Line_Edge const& end, bool fi
     ZO_RGB32 const contrast = pen_.target.rendition->contrast_color();
     if (filled) {
         auto const strip = strip_between(start, end);
+        Stroke_Piece_Scope const piece(pen_.target.rendition, std::span<ZO_Point const>(strip));
         pen_.target.call(ZO_Slot::draw_2d_colorized_polytriangle, int(strip.size()), strip.data(), &contrast, true);
     }
     if (pen_.outlines) {

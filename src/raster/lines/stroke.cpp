@@ -12,6 +12,7 @@
 #include "raster/lines/stroke.h"
 
 #include "raster/lines/line_reach.h"
+#include "raster/polygons/pieces.h"
 
 #include <zorel/core/shared_tables.h>
 #include <zorel/raster/caps_and_joins.h>
@@ -305,7 +306,10 @@ private:
         if (!color && pen_.rules.colors_plain_discs)
             color = pen_.target.rendition->front_color();
         ZO_Point const center(where), radii(half_width_, half_width_, 0);
-        pen_.target.call(ZO_Slot::draw_2d_ellipse, &center, &radii, 0.0, full_turn, 0.0, or_null(color));
+        {
+            Stroke_Piece_Scope const piece(pen_.target.rendition, center, radii);
+            pen_.target.call(ZO_Slot::draw_2d_ellipse, &center, &radii, 0.0, full_turn, 0.0, or_null(color));
+        }
         if (pen_.outlines)
             pen_.target.call(ZO_Slot::draw_2d_elliptical_arc, &center, &radii, 0.0, full_turn, 0.0, or_null(color));
     }
@@ -347,10 +351,12 @@ void stroke_polyline(Target const& target, Line_Path const& path, Family const& 
 
     constexpr bool flat = std::same_as<Family, Plain> || std::same_as<Family, Colorized>;
     std::conditional_t<flat, Flat_Ink, Blended_Ink> ink(pen, path, family);
-    if (wide)
+    if (wide) {
+        Stroke_Fill_Scope const filling(&plain);
         Wide_Stroke(target, pen, path, ink).draw();
-    else
+    } else {
         Thin_Stroke(target, pen, path, ink).draw();
+    }
 }
 
 template void stroke_polyline(Target const&, Line_Path const&, Plain const&, Stroke_Rules const&);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <zorel/core/vector.h>
 #include <zorel/state/attribute_blocks.h>
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 class ZO_Rendition;
@@ -22,24 +25,52 @@ signed char const* glyph_of(ZO_Marker_Symbol symbol);
 // The farthest that a marker's glyph gets from its point along x or y, in pixels.
 double glyph_reach(ZO_Marker_Data const& marker);
 
-// Marks, for its scope and on its thread, the rendition on which a glyph fills its areas. Such an area stands alone,
-// with no neighbour whose edges it must share. So where the hard clip leaves a sliver of it that the DC stage would
-// round to nothing, it can go on as the pixels that the whole area paints there; a mesh cannot, as its neighbours'
-// pieces, rounded, would no longer meet it. So the mark is held only while a glyph's area is handed on: its lines, and
-// what a driver draws in their place on the same rendition, may be meshes of pieces.
+// Marks, for its scope and on its thread, a filled area that a glyph hands on: the points of a polygon, rounded, or the
+// centre and radii of an ellipse, on the rendition that it draws with. Such an area stands alone, with no neighbour
+// whose edges it must share. So where the hard clip leaves a sliver of it that the DC stage would round to nothing, it
+// can go on as the pixels that the whole area paints there; a mesh cannot, as its neighbours' pieces, rounded, would no
+// longer meet it. The mark is tied to the area and not to the rendition alone, so that the glyph's lines, and what a
+// driver draws on the same rendition in place of a line or an area, are cut as before, unless it is the area itself. An
+// action that hands an area on in another form, as an ellipse's outline, marks that form for the call.
 class Glyph_Fill_Scope {
 public:
-    explicit Glyph_Fill_Scope(ZO_Rendition const* rendition) : previous_(std::exchange(current, rendition)) {}
+    Glyph_Fill_Scope(ZO_Rendition const* rendition, std::span<ZO_DCI_Point const> corners)
+        : area_{rendition, corners, {}, {}, false}, previous_(std::exchange(current, &area_))
+    {}
+    Glyph_Fill_Scope(ZO_Rendition const* rendition, ZO_Point const& center, ZO_Point const& radii)
+        : area_{rendition, {}, center, radii, true}, previous_(std::exchange(current, &area_))
+    {}
     ~Glyph_Fill_Scope() { current = previous_; }
     Glyph_Fill_Scope(Glyph_Fill_Scope const&) = delete;
     Glyph_Fill_Scope& operator=(Glyph_Fill_Scope const&) = delete;
 
-    // Whether the rendition is the one on which a glyph is filling its areas.
-    static bool fills_glyph(ZO_Rendition const* rendition) { return rendition && rendition == current; }
+    // Whether the polygon of these points, rounded, is the area that a glyph is filling on the rendition.
+    static bool fills_glyph(ZO_Rendition const* rendition, std::span<ZO_DCI_Point const> corners)
+    {
+        return marks(rendition, false) && std::ranges::equal(current->corners, corners);
+    }
+    // Whether the ellipse is the area that a glyph is filling on the rendition.
+    static bool fills_glyph(ZO_Rendition const* rendition, ZO_Point const& center, ZO_Point const& radii)
+    {
+        return marks(rendition, true) && current->center == center && current->radii == radii;
+    }
 
 private:
-    static inline thread_local ZO_Rendition const* current = nullptr;
-    ZO_Rendition const* previous_;
+    struct Area {
+        ZO_Rendition const* rendition;
+        std::span<ZO_DCI_Point const> corners;
+        ZO_Point center, radii;
+        bool ellipse;
+    };
+
+    static bool marks(ZO_Rendition const* rendition, bool ellipse)
+    {
+        return current && rendition && current->rendition == rendition && current->ellipse == ellipse;
+    }
+
+    static inline thread_local Area const* current = nullptr;
+    Area area_;
+    Area const* previous_;
 };
 
 } // namespace zorel

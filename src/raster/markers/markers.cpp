@@ -1,4 +1,5 @@
 #include "core/points.h"
+#include "core/rounding.h"
 #include "raster/curve.h"
 #include "raster/markers/glyphs.h"
 #include "raster/shapes.h"
@@ -90,7 +91,7 @@ private:
             return;
         if (!filling_)
             return target_.call(slot(arc_slots), &center, &radii, 0.0, full_turn, 0.0, color_);
-        Glyph_Fill_Scope const filling(target_.rendition);
+        Glyph_Fill_Scope const filling(target_.rendition, center, radii);
         target_.call(slot(ellipse_slots), &center, &radii, 0.0, full_turn, 0.0, color_);
     }
 
@@ -108,8 +109,12 @@ private:
         int const count = std::exchange(corner_count_, 0);
         if (count < 3)
             return;
-        Glyph_Fill_Scope const filling(target_.rendition);
-        target_.call(slot(polygon_slots), count - (corners_[count - 1] == corners_[0]), corners_, color_);
+        int const corners = count - (corners_[count - 1] == corners_[0]);
+        // An area whose points cannot be rounded is cut as it is, and marks nothing.
+        ZO_DCI_Point whole[most_corners];
+        bool const rounded = round_within_safe_range(corners, corners_, whole);
+        Glyph_Fill_Scope const filling(target_.rendition, {whole, rounded ? std::size_t(corners) : 0});
+        target_.call(slot(polygon_slots), corners, corners_, color_);
     }
 
     Target target_;

@@ -23,6 +23,7 @@ struct Cut_Polygon : ZO_Piece_Context {
 
     Box box;
     Depth_Plane plane;
+    bool widens;
 };
 
 void ZR_Draw_DC_Polygon_Piece(int count, ZO_Point const* points, void* user)
@@ -32,6 +33,9 @@ void ZR_Draw_DC_Polygon_Piece(int count, ZO_Point const* points, void* user)
     if (!piece)
         return;
     std::transform(points, points + count, piece.data(), [&](ZO_Point const& point) { return polygon.settled(point); });
+    if (polygon.widens)
+        widen_cut_corners(std::span(piece.data(), std::size_t(count)),
+                          [](ZO_Point& point) -> ZO_Point& { return point; });
     polygon.target.call(ZO_Slot::draw_dc_polygon, count, piece.data(), polygon.color);
 }
 
@@ -82,14 +86,14 @@ Depth_Plane ZR_Polygon_Plane(std::span<ZO_Point const> points)
 }
 
 void draw_part_inside(Target target, ZO_Contour_Set const& region, int count, ZO_Point const* points,
-                      ZO_RGB32 const* color)
+                      ZO_RGB32 const* color, bool widens)
 {
     ZO_Contour_Set const part = part_inside(region, count, points);
     if (part.point_count() == 0)
         return;
     ZO_Rendition const unclipped = without_complex_clip(*target.rendition);
     std::span const outline(points, count);
-    Cut_Polygon polygon{{target.with(unclipped), color}, Box(outline), ZR_Polygon_Plane(outline)};
+    Cut_Polygon polygon{{target.with(unclipped), color}, Box(outline), ZR_Polygon_Plane(outline), widens};
     part.polygonize(ZR_Draw_DC_Polygon_Piece, &polygon);
 }
 

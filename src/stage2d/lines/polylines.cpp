@@ -1,5 +1,6 @@
 #include "core/interval.h"
 #include "raster/converted_points.h"
+#include "raster/lines/complex_clip.h"
 #include "raster/lines/thin_lines.h"
 #include "raster/shapes.h"
 #include "stage2d/containment.h"
@@ -150,12 +151,39 @@ template <class Point, class Family> void draw_thin(Target target, int count, Po
     });
 }
 
+template <class Family> void draw_thin(Target target, int count, ZO_DCI_Point const* points, Family const& family);
+
+// The DC stage cuts a line at the border of a complex clip between its rounded ends, and rounds the cuts, which tilts
+// each part by up to half a pixel; in a clip a pixel or a few wide, that moves where a line that runs nearly along it
+// crosses a column or a row by many pixels. A piece that the hard clip cut from the line first would meet the border
+// elsewhere, or not at all, and not be tilted so. So where the border crosses the line, the region cuts first, just as
+// the DC stage cuts the whole line, and each part, rounded as the DC stage rounds it, is then cut by the hard clip as
+// it would be without the region, and goes on without it. Where the region holds the line or misses it, the line
+// goes on as before.
+void split_at_complex_clip(Target target, int count, ZO_DCI_Point const* points, Attributes const& attributes)
+{
+    for_each_part_in_complex_clip(target, count, points, attributes,
+                                  [](Target onward, int length, ZO_Point const* part, auto const& family) {
+                                      Rounded_Points const whole(length, part);
+                                      if (whole)
+                                          draw_thin(onward, length, whole.data(), family);
+                                  });
+}
+
 template <class Family> void draw_thin(Target target, int count, ZO_DCI_Point const* points, Family const& family)
 {
     if (count < 2)
         return;
+    ZO_Contour_Set const& region = target.rendition->transform().complex_clip;
     if (all_inside(target.rendition->hard_clip(), count, points)) [[likely]]
-        target.send_clipped(Family::polyline, count, points, family);
+        return target.send_clipped(Family::polyline, count, points, family);
+    // Where memory runs out to tell the roads apart, the line is left out, as either road may paint what the other
+    // would not.
+    std::optional const cut = region ? region_cuts(region, count, points) : false;
+    if (!cut)
+        return;
+    if (*cut)
+        split_at_complex_clip(target, count, points, family.attributes());
     else
         split_at_hard_clip(target, count, points, family.attributes(), thin_reach<Family>);
 }
