@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raster/area_mark.h"
+
 #include <zorel/core/vector.h>
 #include <zorel/state/attribute_blocks.h>
 
@@ -35,42 +37,29 @@ double glyph_reach(ZO_Marker_Data const& marker);
 class Glyph_Fill_Scope {
 public:
     Glyph_Fill_Scope(ZO_Rendition const* rendition, std::span<ZO_DCI_Point const> corners)
-        : area_{rendition, corners, {}, {}, false}, previous_(std::exchange(current, &area_))
+        : area_{rendition, corners, {}, {}, false}, mark_(&area_)
     {}
     Glyph_Fill_Scope(ZO_Rendition const* rendition, ZO_Point const& center, ZO_Point const& radii)
-        : area_{rendition, {}, center, radii, true}, previous_(std::exchange(current, &area_))
+        : area_{rendition, {}, center, radii, true}, mark_(&area_)
     {}
-    ~Glyph_Fill_Scope() { current = previous_; }
-    Glyph_Fill_Scope(Glyph_Fill_Scope const&) = delete;
-    Glyph_Fill_Scope& operator=(Glyph_Fill_Scope const&) = delete;
 
     // Whether the polygon of these points, rounded, is the area that a glyph is filling on the rendition.
     static bool fills_glyph(ZO_Rendition const* rendition, std::span<ZO_DCI_Point const> corners)
     {
-        return marks(rendition, false) && std::ranges::equal(current->corners, corners);
+        Marked_Area const* const area = Mark::on(rendition, false);
+        return area && std::ranges::equal(area->corners, corners);
     }
     // Whether the ellipse is the area that a glyph is filling on the rendition.
     static bool fills_glyph(ZO_Rendition const* rendition, ZO_Point const& center, ZO_Point const& radii)
     {
-        return marks(rendition, true) && current->center == center && current->radii == radii;
+        Marked_Area const* const area = Mark::on(rendition, true);
+        return area && area->center == center && area->radii == radii;
     }
 
 private:
-    struct Area {
-        ZO_Rendition const* rendition;
-        std::span<ZO_DCI_Point const> corners;
-        ZO_Point center, radii;
-        bool ellipse;
-    };
-
-    static bool marks(ZO_Rendition const* rendition, bool ellipse)
-    {
-        return current && rendition && current->rendition == rendition && current->ellipse == ellipse;
-    }
-
-    static inline thread_local Area const* current = nullptr;
-    Area area_;
-    Area const* previous_;
+    using Mark = Area_Mark<Glyph_Fill_Scope>;
+    Marked_Area area_;
+    Mark mark_;
 };
 
 } // namespace zorel

@@ -2,6 +2,7 @@
 
 #include "core/memory.h"
 #include "core/rounding.h"
+#include "raster/area_mark.h"
 #include "raster/families.h"
 
 #include <algorithm>
@@ -83,29 +84,28 @@ class Stroke_Piece_Scope {
 public:
     Stroke_Piece_Scope(ZO_Rendition const* rendition, std::span<ZO_Point const> corners)
         : whole_(std::ptrdiff_t(corners.size())), area_{rendition, rounded(corners), {}, {}, false},
-          previous_(std::exchange(current, marking(rendition)))
+          mark_(marking(rendition))
     {}
     Stroke_Piece_Scope(ZO_Rendition const* rendition, std::span<ZO_DCI_Point const> corners)
-        : whole_(0), area_{rendition, corners, {}, {}, false}, previous_(std::exchange(current, marking(rendition)))
+        : whole_(0), area_{rendition, corners, {}, {}, false}, mark_(marking(rendition))
     {}
     Stroke_Piece_Scope(ZO_Rendition const* rendition, ZO_Point const& center, ZO_Point const& radii)
-        : whole_(0), area_{rendition, {}, center, radii, true}, previous_(std::exchange(current, marking(rendition)))
+        : whole_(0), area_{rendition, {}, center, radii, true}, mark_(marking(rendition))
     {}
-    ~Stroke_Piece_Scope() { current = previous_; }
-    Stroke_Piece_Scope(Stroke_Piece_Scope const&) = delete;
-    Stroke_Piece_Scope& operator=(Stroke_Piece_Scope const&) = delete;
 
     // Whether the polygon of these whole points is the piece that a wide line is filling on the rendition.
     static bool fills_piece(ZO_Rendition const* rendition, std::span<ZO_DCI_Point const> corners)
     {
-        return marks(rendition, false) && !corners.empty() && std::ranges::equal(current->corners, corners);
+        Marked_Area const* const area = Mark::on(rendition, false);
+        return area && !corners.empty() && std::ranges::equal(area->corners, corners);
     }
     // Whether the triangle is one of the piece's: three of its points in a row, as a strip or a polygon of three has.
     static bool fills_piece(ZO_Rendition const* rendition, std::array<ZO_DCI_Point, 3> const& triangle)
     {
-        if (!marks(rendition, false))
+        Marked_Area const* const area = Mark::on(rendition, false);
+        if (!area)
             return false;
-        std::span const corners = current->corners;
+        std::span const corners = area->corners;
         for (std::size_t i = 0; i + triangle.size() <= corners.size(); ++i)
             if (std::ranges::equal(corners.subspan(i, triangle.size()), triangle))
                 return true;
@@ -114,16 +114,12 @@ public:
     // Whether the ellipse is the disc that a wide line is filling on the rendition.
     static bool fills_piece(ZO_Rendition const* rendition, ZO_Point const& center, ZO_Point const& radii)
     {
-        return marks(rendition, true) && current->center == center && current->radii == radii;
+        Marked_Area const* const area = Mark::on(rendition, true);
+        return area && area->center == center && area->radii == radii;
     }
 
 private:
-    struct Area {
-        ZO_Rendition const* rendition;
-        std::span<ZO_DCI_Point const> corners;
-        ZO_Point center, radii;
-        bool ellipse;
-    };
+    using Mark = Area_Mark<Stroke_Piece_Scope>;
 
     std::span<ZO_DCI_Point const> rounded(std::span<ZO_Point const> corners)
     {
@@ -133,19 +129,14 @@ private:
         return {whole_.data(), corners.size()};
     }
     // Only the pieces of a line that is filling them on the rendition are marked.
-    Area const* marking(ZO_Rendition const* rendition) const
+    Marked_Area const* marking(ZO_Rendition const* rendition) const
     {
         return Stroke_Fill_Scope::fills_stroke(rendition) ? &area_ : nullptr;
     }
-    static bool marks(ZO_Rendition const* rendition, bool ellipse)
-    {
-        return current && rendition && current->rendition == rendition && current->ellipse == ellipse;
-    }
 
-    static inline thread_local Area const* current = nullptr;
     Scratch<ZO_DCI_Point> whole_;
-    Area area_;
-    Area const* previous_;
+    Marked_Area area_;
+    Mark mark_;
 };
 
 // A piece cut by the hard clip from an area of whole points has its corners on the clip's sides at whole pixels across
