@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <sstream>
+#include <string>
 
 using testing::ElementsAre;
 
@@ -223,6 +225,33 @@ struct Shares {
     double second, third;
 };
 
+// How many of the painted pixels of the clip whose middles lie in the triangle there are, each checked to have, to
+// within `bound` in each channel, the colour that the triangle's planes give at its middle. It stops at the first that
+// has not, and names it after `what`.
+int pixels_with_the_planes_colours(Canvas const& canvas, std::array<ZO_DCI_Point, 3> const& t,
+                                   std::array<ZO_RGB32, 3> const& colors, ZO_Int_Rectangle const& clip, double bound,
+                                   std::string const& what)
+{
+    int compared = 0;
+    for (int y = clip.y0; y <= clip.y1; ++y) {
+        for (int x = clip.x0; x <= clip.x1; ++x) {
+            Shares const shares(t, x, y);
+            if (canvas.at(x, y).hits == 0 || !shares.inside())
+                continue;
+            ++compared;
+            ZO_RGB32 const got = canvas.at(x, y).color;
+            auto const off = [&](auto channel) {
+                return std::abs(got.*channel - shares.mix(colors[0].*channel, colors[1].*channel, colors[2].*channel));
+            };
+            double const worst = std::max({off(&ZO_RGB32::red), off(&ZO_RGB32::green), off(&ZO_RGB32::blue)});
+            EXPECT_LE(worst, bound) << what << " at " << x << ' ' << y << ": " << testing::PrintToString(got);
+            if (worst > bound)
+                return compared;
+        }
+    }
+    return compared;
+}
+
 // The clips one or two pixels wide or high at the window's edges and inside it, and the single pixel and the square of
 // four, each with a triangle that crosses it: a large one for the long clips, and a small steep one for the short.
 struct Thin_Case {
@@ -278,23 +307,10 @@ TEST(Strips2D, InAClipOneOrTwoPixelsAcrossHaveTheColoursOfTheTrianglesPlanesAtTh
                 ZR_Standard_Draw_2DD_Gouraud_Polytriangle(canvas.renderer(), &canvas.rendition, 3, doubles.data(),
                                                           colors.data());
 
-            int compared = 0;
-            for (int y = each.clip.y0; y <= each.clip.y1; ++y) {
-                for (int x = each.clip.x0; x <= each.clip.x1; ++x) {
-                    Shares const shares(t, x, y);
-                    if (canvas.at(x, y).hits == 0 || !shares.inside())
-                        continue;
-                    ++compared;
-                    ZO_RGB32 const got = canvas.at(x, y).color;
-                    auto const off = [&](auto channel) {
-                        return std::abs(got.*channel -
-                                        shares.mix(colors[0].*channel, colors[1].*channel, colors[2].*channel));
-                    };
-                    ASSERT_LE(std::max({off(&ZO_RGB32::red), off(&ZO_RGB32::green), off(&ZO_RGB32::blue)}), bound)
-                        << "entry " << entry << " clip " << each.clip.x0 << ' ' << each.clip.x1 << ' ' << each.clip.y0
-                        << ' ' << each.clip.y1 << " at " << x << ' ' << y << ": " << testing::PrintToString(got);
-                }
-            }
+            std::ostringstream what;
+            what << "entry " << entry << " clip " << each.clip.x0 << ' ' << each.clip.x1 << ' ' << each.clip.y0 << ' '
+                 << each.clip.y1;
+            int const compared = pixels_with_the_planes_colours(canvas, t, colors, each.clip, bound, what.str());
             EXPECT_GT(compared, 0);
         }
     }
@@ -401,23 +417,8 @@ TEST(Strips2D, InAClipOneOrTwoPixelsAcrossKeepTheColoursOfPlanesThatLeaveTheByte
         canvas.rendition.set_hard_clip(clip);
         canvas.draw(ZO_Slot::draw_2di_gouraud_polytriangle, std::vector<ZO_DCI_Point>(t.begin(), t.end()),
                     colors.data());
-        int compared = 0;
-        for (int y = clip.y0; y <= clip.y1; ++y) {
-            for (int x = clip.x0; x <= clip.x1; ++x) {
-                Shares const shares(t, x, y);
-                if (canvas.at(x, y).hits == 0 || !shares.inside())
-                    continue;
-                ++compared;
-                ZO_RGB32 const got = canvas.at(x, y).color;
-                auto const off = [&](auto channel) {
-                    return std::abs(got.*channel -
-                                    shares.mix(colors[0].*channel, colors[1].*channel, colors[2].*channel));
-                };
-                ASSERT_LE(std::max({off(&ZO_RGB32::red), off(&ZO_RGB32::green), off(&ZO_RGB32::blue)}), bound)
-                    << "triangle at " << testing::PrintToString(t[0]) << " at " << x << ' ' << y << ": "
-                    << testing::PrintToString(got);
-            }
-        }
+        int const compared = pixels_with_the_planes_colours(canvas, t, colors, clip, bound,
+                                                            "triangle at " + testing::PrintToString(t[0]));
         EXPECT_GT(compared, 0);
     }
 }
